@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/report_view.h"
+
+namespace hohmodar {
+
+// Line marks become "<br />"; every byte outside the kept set becomes "?".
+std::string ToWebText(std::string_view text);
+
+// The web text with apostrophes turned into double quotes and backslashes doubled.
+std::string ToSqlText(std::string_view text);
+
+// The statement file's place when the build names none: $HOME/temp/sql/anec.sql.
+std::filesystem::path DefaultStatementFile();
+
+// Turns "anecs2.dat" in dataFolder into the statement file; progress hears each number as it is done.
+void ExportSql(ReportView& view, const std::filesystem::path& dataFolder, const std::filesystem::path& statementFile,
+               const std::function<void(int)>& progress);
+
+} // namespace hohmodar

@@ -1,0 +1,27 @@
+#pragma once
+#include <array>
+#include <string>
+
+namespace hohmodar {
+
+// The user's regional settings that the day report and the key recognition follow. Texts are narrow
+// text in the program's code page.
+struct RegionalSettings {
+    char dateSeparator = '.';
+    std::string shortDateFormat = "dd.MM.yyyy";
+    char timeSeparator = ':';
+    char decimalSeparator = ',';
+    std::array<std::string, 7> longDayNames;    // [0] Monday ... [6] Sunday
+    std::array<std::string, 12> longMonthNames; // [0] January ... [11] December, the nominative form
+};
+
+enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
+// Whichever of d, m, y and e (either case) comes first in the short date format decides the order;
+// a format with none of them reads month first.
+DateOrder DateOrderOf(const std::string& shortDateFormat);
+
+// Settings of a Russian system, in Windows-1251: the program's usual setting and the tests' default.
+RegionalSettings RussianRegionalSettings();
+
+} // namespace hohmodar
