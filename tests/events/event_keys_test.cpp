@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "core/clock.h"
+#include "core/exceptions.h"
+#include "core/regional_settings.h"
+#include "events/event_keys.h"
+#include "events/key_parser.h"
+
+using namespace hohmodar;
+
+namespace {
+
+LocalDateTime At(int year, int month, int day)
+{
+    return {{year, month, day}, 12, 0, 0, 0};
+}
+
+std::string DayMonth(const Date& date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d", date.day, date.month);
+    return text;
+}
+
+RegionalSettings Settings(char dateSeparator, const char* shortDateFormat)
+{
+    RegionalSettings settings = RussianRegionalSettings();
+    settings.dateSeparator = dateSeparator;
+    settings.shortDateFormat = shortDateFormat;
+    return settings;
+}
+
+} // namespace
+
+// The rows, fields and dates are the worked examples of the rule-key rules; each date was counted
+// on a printed calendar of 2007-2009.
+TEST(RuleKeys, NameTheirDayIn2008And2009)
+{
+    struct Case {
+        const char* key;
+        WeekdayRule fields;
+        Date in2008;
+        const char* fallsOn2009;
+    };
+    const Case cases[] = {
+        {"WDM7-1.11", {7, -1, 11}, {2008, 11, 30}, "29.11"},
+        {"WDM72.07", {7, 2, 7}, {2008, 7, 13}, "12.07"},
+        {"WDM72/07", {7, 2, 7}, {2008, 7, 13}, "12.07"},
+        {"WDM71.06", {7, 1, 6}, {2008, 6, 1}, "07.06"},
+        {"WDM02.05", {0, 2, 5}, {2008, 5, 11}, "10.05"},
+        {"WDM1-2.05", {1, -2, 5}, {2008, 5, 19}, "18.05"},
+        {"WDM6-0.03", {6, 0, 3}, {2008, 4, 5}, "04.04"},
+        {"WDM60.12", {6, 0, 12}, {2009, 1, 3}, "02.01"},
+        {"WDM05.02", {0, 5, 2}, {2008, 3, 2}, "01.03"},
+        {"WDM1-9.01", {1, -9, 1}, {2007, 12, 3}, "01.12"},
+        {"WDM81.09", {8, 1, 9}, {2008, 9, 8}, "07.09"},
+        {"WDM3x.04", {3, -1, 4}, {2008, 4, 30}, "29.04"},
+        {"WDM3-x.04", {3, 1, 4}, {2008, 4, 2}, "01.04"},
+        {"WDM72.07x", {7, 2, 1}, {2008, 1, 13}, "11.01"},
+        {"WDM", {1, -1, 1}, {2008, 1, 28}, "26.01"},
+        {"xWDM71.05", {1, 7, 1}, {2008, 2, 18}, "16.02"},
+    };
+    const RegionalSettings settings = RussianRegionalSettings();
+    FixedClock clock(At(2008, 6, 15));
+    const KeyContext context{clock, settings};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(ParseRuleKey(c.key), c.fields);
+
+        clock.Set(At(2008, 6, 15));
+        EXPECT_EQ(RuleToDate(c.key, context), c.in2008);
+        const std::string fallsOn2008 = DayMonth(c.in2008);
+        EXPECT_TRUE(KeyFallsOnToday(c.key, fallsOn2008, context));
+        EXPECT_FALSE(KeyFallsOnToday(c.key, c.fallsOn2009, context));
+
+        // The year is read from the clock at each call, not once.
+        clock.Set(At(2009, 6, 15));
+        EXPECT_EQ(DayMonth(*RuleToDate(c.key, context)), c.fallsOn2009);
+        EXPECT_TRUE(KeyFallsOnToday(c.key, c.fallsOn2009, context));
+        EXPECT_FALSE(KeyFallsOnToday(c.key, fallsOn2008, context));
+    }
+}
+
+TEST(RuleKeys, KeysWithoutTheExactMarkerNameNoRule)
+{
+    const RegionalSettings settings = RussianRegionalSettings();
+    const FixedClock clock(At(2008, 7, 13));
+    const KeyContext context{clock, settings};
+    for (const char* key : {"wdm72.07", "Wdm72.07", "WD M72.07", "", "13.07x"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(ParseRuleKey(key), std::nullopt);
+        EXPECT_EQ(RuleToDate(key, context), std::nullopt);
+        EXPECT_FALSE(KeyFallsOnToday(key, "13.07", context));
+    }
+}
+
+TEST(RuleKeys, AMonthOutsideTheYearRaisesTheConversionError)
+{
+    struct Case {
+        const char* key;
+        int year;
+        char dateSeparator, timeSeparator, decimalSeparator;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"WDM71.13", 2008, '.', ':', ',', "''2008.13.1 0:0:0,0'' is not a valid date and time"},
+        {"WDM71.0", 2009, '/', '.', '.', "''2009/0/1 0.0.0.0'' is not a valid date and time"},
+        {"WDM7-1.-5", 2008, '-', ':', ',', "''2008--5-1 0:0:0,0'' is not a valid date and time"},
+        {"WDM11.$7FFFFFFF", 2008, '.', ':', ',', "''2008.2147483647.1 0:0:0,0'' is not a valid date and time"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        RegionalSettings settings = RussianRegionalSettings();
+        settings.dateSeparator = c.dateSeparator;
+        settings.timeSeparator = c.timeSeparator;
+        settings.decimalSeparator = c.decimalSeparator;
+        const FixedClock clock(At(c.year, 1, 1));
+        const KeyContext context{clock, settings};
+        try {
+            KeyFallsOnToday(c.key, "01.01", context);
+            ADD_FAILURE() << "no error";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message(), c.message);
+        }
+    }
+}
+
+TEST(FixedKeys, FallOnTheirDayByTheirText)
+{
+    struct Case {
+        const char* key;
+        char dateSeparator;
+        const char* shortDateFormat;
+        Date today;
+        bool falls;
+    };
+    const Case cases[] = {
+        {"08.03", '.', "dd.MM.yyyy", {2008, 3, 8}, true},
+        {"08.03", '.', "dd.MM.yyyy", {2009, 3, 8}, true},
+        {"08.03", '.', "dd.MM.yyyy", {2008, 3, 9}, false},
+        {"8.3", '.', "dd.MM.yyyy", {2008, 3, 8}, false},
+        {"08.03.2008", '.', "dd.MM.yyyy", {2008, 3, 8}, false},
+        {"29.02", '.', "dd.MM.yyyy", {2008, 2, 29}, true},
+        {"31.04", '.', "dd.MM.yyyy", {2008, 5, 1}, false},
+        // Month first: 05.06 reads as 6 May, yet its text is what is compared.
+        {"05.06", '.', "MM.dd.yyyy", {2008, 6, 5}, true},
+        {"05.06", '.', "M/d/yy", {2008, 6, 5}, true},
+        {"13.05", '.', "MM.dd.yyyy", {2008, 5, 13}, false},
+        {"05.06", '.', "yyyy.MM.dd", {2008, 6, 5}, true},
+        {"08.03", '/', "dd/MM/yyyy", {2008, 3, 8}, false},
+        {"08.03", '-', "dd-MM-yyyy", {2008, 3, 8}, false},
+        {"08/03", '/', "dd/MM/yyyy", {2008, 3, 8}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " under " + c.shortDateFormat + " on " + DayMonth(c.today));
+        const RegionalSettings settings = Settings(c.dateSeparator, c.shortDateFormat);
+        const FixedClock clock({c.today, 9, 0, 0, 0});
+        const KeyContext context{clock, settings};
+        EXPECT_EQ(KeyFallsOnToday(c.key, TodayText(clock), context), c.falls);
+    }
+}
+
+TEST(FixedKeys, TheTwentyNinthOfFebruaryIsNoDateOutsideLeapYears)
+{
+    const RegionalSettings settings = RussianRegionalSettings();
+    FixedClock clock(At(2009, 3, 1));
+    const KeyContext context{clock, settings};
+    EXPECT_EQ(RecognizeDate("29.02", context), std::nullopt);
+    EXPECT_EQ(RuleToDate("29.02", context), std::nullopt);
+    EXPECT_FALSE(KeyFallsOnToday("29.02", "29.02", context));
+    clock.Set(At(2012, 3, 1));
+    EXPECT_TRUE(KeyFallsOnToday("29.02", "29.02", context));
+}
+
+TEST(DateRecognition, ReadsNumbersBySeparatorAndOrder)
+{
+    struct Case {
+        const char* key;
+        char dateSeparator;
+        const char* shortDateFormat;
+        std::optional<Date> date; // in 2008
+    };
+    const Case cases[] = {
+        {"08.03", '.', "dd.MM.yyyy", Date{2008, 3, 8}},
+        {"  8 . 3  ", '.', "dd.MM.yyyy", Date{2008, 3, 8}},
+        {"8.3.2009", '.', "dd.MM.yyyy", Date{2009, 3, 8}},
+        {"8.3.2009.", '.', "dd.MM.yyyy", Date{2009, 3, 8}},
+        {"8.3.2009. ", '.', "dd.MM.yyyy", Date{2009, 3, 8}},
+        {"8.3.2009..", '.', "dd.MM.yyyy", std::nullopt},
+        {"8.3.", '.', "dd.MM.yyyy", std::nullopt},
+        {"8.3x", '.', "dd.MM.yyyy", std::nullopt},
+        {".3", '.', "dd.MM.yyyy", std::nullopt},
+        {"8.", '.', "dd.MM.yyyy", std::nullopt},
+        {"", '.', "dd.MM.yyyy", std::nullopt},
+        // One or two digits of year land in 1958..2057 when the current year is 2008.
+        {"1.1.08", '.', "dd.MM.yyyy", Date{2008, 1, 1}},
+        {"1.1.57", '.', "dd.MM.yyyy", Date{2057, 1, 1}},
+        {"1.1.58", '.', "dd.MM.yyyy", Date{1958, 1, 1}},
+        {"1.1.8", '.', "dd.MM.yyyy", Date{2008, 1, 1}},
+        {"1.1.008", '.', "dd.MM.yyyy", Date{8, 1, 1}},
+        {"1.1.0", '.', "dd.MM.yyyy", Date{2000, 1, 1}},
+        {"1.1.0000", '.', "dd.MM.yyyy", std::nullopt},
+        {"1.1.9999", '.', "dd.MM.yyyy", Date{9999, 1, 1}},
+        // Digits are read only while the value is below 1000.
+        {"1.1.000002008", '.', "dd.MM.yyyy", Date{2008, 1, 1}},
+        {"1.1.12345", '.', "dd.MM.yyyy", std::nullopt},
+        {"0008.03", '.', "dd.MM.yyyy", Date{2008, 3, 8}},
+        {"3.8.2008", '.', "MM.dd.yyyy", Date{2008, 3, 8}},
+        {"3.8", '.', "MM.dd.yyyy", Date{2008, 3, 8}},
+        {"08.3.8", '.', "yyyy.MM.dd", Date{2008, 3, 8}},
+        {"3.8", '.', "yyyy.MM.dd", Date{2008, 3, 8}},
+        {"3.8", '.', "ee.MM.dd", Date{2008, 3, 8}},
+        {"3.8", '.', "--", Date{2008, 3, 8}},
+        {"8/3/2008", '/', "dd/MM/yyyy", Date{2008, 3, 8}},
+        {"8.3.2008", '/', "dd/MM/yyyy", std::nullopt},
+        {"31.4", '.', "dd.MM.yyyy", std::nullopt},
+        {"0.4", '.', "dd.MM.yyyy", std::nullopt},
+        {"1.13", '.', "dd.MM.yyyy", std::nullopt},
+    };
+    const FixedClock clock(At(2008, 6, 15));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.key + "\" under " + c.shortDateFormat);
+        const RegionalSettings settings = Settings(c.dateSeparator, c.shortDateFormat);
+        EXPECT_EQ(RecognizeDate(c.key, {clock, settings}), c.date);
+    }
+}
+
+// Another route to the same dates: the weekday on or after (or on or before) an anchor day,
+// counted with the standard calendar types. Weekdays 8 and 9 behave as Monday and Tuesday whose
+// anchor moves by w - 7 days forward, or by w - 8 days when counting back from the month's end.
+TEST(NthWeekdayOfMonth, AgreesWithTheStandardCalendar)
+{
+    using namespace std::chrono;
+    const RegionalSettings settings = RussianRegionalSettings();
+    FixedClock clock(At(1990, 1, 1));
+    const KeyContext context{clock, settings};
+    for (int y = 1990; y <= 2030; ++y) {
+        clock.Set(At(y, 7, 1));
+        for (unsigned m = 1; m <= 12; ++m) {
+            for (int w = 0; w <= 9; ++w) {
+                const weekday wanted{static_cast<unsigned>(w % 7)};
+                const sys_days first{year{y} / month{m} / day{1}};
+                const sys_days last{year{y} / month{m} / std::chrono::last};
+                const sys_days onOrAfter = first + days{w > 7 ? w - 7 : 0};
+                const sys_days onOrBefore = last + days{w > 8 ? w - 8 : 0};
+                const sys_days firstSuch = onOrAfter + (wanted - weekday{onOrAfter});
+                const sys_days lastSuch = onOrBefore - (weekday{onOrBefore} - wanted);
+                for (int n = -9; n <= 9; ++n) {
+                    const sys_days expected =
+                        n >= 1 ? firstSuch + weeks{n - 1} : lastSuch + weeks{1 - (n < 0 ? -n : n)};
+                    const year_month_day ymd{expected};
+                    const Date date{int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
+                    ASSERT_EQ(NthWeekdayOfMonth(static_cast<std::int32_t>(m), w, n, context), date)
+                        << "year " << y << " month " << m << " weekday " << w << " n " << n;
+                }
+            }
+        }
+    }
+}
