@@ -1,5 +1,7 @@
-#include "anecdotes/sql_export.h"
+#include <cstring>
 
+#include "anecdotes/sql_export.h"
+#include "anecdotes/sql_text.h"
 #include "anecdotes/web_charset.h"
 
 namespace hohmodar {
@@ -7,12 +9,60 @@ namespace {
 
 constexpr std::string_view kBreakTag = "<br />";
 
-// How many bytes a text byte takes in the SQL text: the break tag, a doubled backslash, or one.
-std::size_t SqlWidth(unsigned char byte)
+// What a byte becomes in the SQL text, padded to eight bytes so that one store writes it. The tag and
+// "?" hold neither apostrophes nor backslashes, so one table does all three steps of the SQL text.
+struct SqlByte {
+    char bytes[8] = {};
+    std::size_t length = 1;
+};
+
+constexpr std::array<SqlByte, 256> kSqlBytes = [] {
+    std::array<SqlByte, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[byte] = {{IsKeptInWebText(static_cast<unsigned char>(byte)) ? static_cast<char>(byte) : '?'}, 1};
+    table[kLineMark] = {{'<', 'b', 'r', ' ', '/', '>'}, 6};
+    table['\''] = {{'"'}, 1};
+    table['\\'] = {{'\\', '\\'}, 2};
+    return table;
+}();
+
+// Blocks of this many bytes go through loops without branches, which the compiler turns into vector
+// instructions; only a block with a byte that grows (a line mark or a backslash) goes byte by byte.
+constexpr std::size_t kBlock = 32;
+
+// Maps a block whose bytes each stay one byte; false when it holds a byte that grows.
+bool MapBlock(const char* in, char* out)
 {
-    if (byte == kLineMark)
-        return kBreakTag.size();
-    return byte == '\\' ? 2 : 1;
+    unsigned char bytes[kBlock];
+    unsigned char mapped[kBlock];
+    std::memcpy(bytes, in, kBlock);
+    unsigned char grows = 0;
+    // Bitwise operators only: a short-circuit, or a test of five separate values (which the compiler
+    // makes a 64-bit bit test), would keep the loop scalar.
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        const unsigned char b = bytes[i];
+        // Ё « ё » are A8 AB B8 BB, which without bit 4 are A8 AB A8 AB; № is B9.
+        const auto low = static_cast<unsigned char>(b & 0xEF);
+        const auto kept = static_cast<unsigned char>((static_cast<unsigned char>(b - 0x20) < 0x5F) | (b >= 0xC0) |
+                                                     (low == 0xA8) | (low == 0xAB) | (b == 0xB9));
+        const auto keep = static_cast<unsigned char>(-kept);
+        const auto quote = static_cast<unsigned char>(-static_cast<unsigned char>(b == '\''));
+        const auto web = static_cast<unsigned char>((b & keep) | ('?' & ~keep));
+        mapped[i] = static_cast<unsigned char>((web & ~quote) | ('"' & quote));
+        grows |= static_cast<unsigned char>((b == kLineMark) | (b == '\\'));
+    }
+    std::memcpy(out, mapped, kBlock);
+    return grows == 0;
+}
+
+char* WriteBytewise(char* out, const char* in, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const SqlByte& sql = kSqlBytes[static_cast<unsigned char>(in[i])];
+        std::memcpy(out, sql.bytes, sizeof sql.bytes);
+        out += sql.length;
+    }
+    return out;
 }
 
 } // namespace
@@ -31,28 +81,39 @@ std::string ToWebText(std::string_view text)
     return web;
 }
 
-// One pass does all three steps: the tag and "?" hold neither apostrophes nor backslashes, so the
-// order of the replacements cannot change the result.
+std::size_t SqlTextSize(std::string_view text)
+{
+    std::size_t size = text.size();
+    std::size_t at = 0;
+    for (; at + kBlock <= text.size(); at += kBlock) {
+        unsigned char marks = 0, backslashes = 0;
+        for (std::size_t i = 0; i < kBlock; ++i) {
+            marks += static_cast<unsigned char>(text[at + i] == '\x01');
+            backslashes += static_cast<unsigned char>(text[at + i] == '\\');
+        }
+        size += marks * (kBreakTag.size() - 1) + backslashes;
+    }
+    for (; at < text.size(); ++at)
+        size += text[at] == '\x01' ? kBreakTag.size() - 1 : text[at] == '\\' ? 1 : 0;
+    return size;
+}
+
+char* WriteSqlText(char* out, std::string_view text)
+{
+    const char* in = text.data();
+    std::size_t left = text.size();
+    // A block's bytes never shrink, so its mapped form fits where its SQL text goes.
+    for (; left >= kBlock; in += kBlock, left -= kBlock)
+        out = MapBlock(in, out) ? out + kBlock : WriteBytewise(out, in, kBlock);
+    return WriteBytewise(out, in, left);
+}
+
 std::string ToSqlText(std::string_view text)
 {
-    std::size_t size = 0;
-    for (const char c : text)
-        size += SqlWidth(static_cast<unsigned char>(c));
-    std::string sql;
-    sql.reserve(size);
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == kLineMark)
-            sql += kBreakTag;
-        else if (!IsKeptInWebText(byte))
-            sql += '?';
-        else if (c == '\'')
-            sql += '"';
-        else if (c == '\\')
-            sql += "\\\\";
-        else
-            sql += c;
-    }
+    const std::size_t size = SqlTextSize(text);
+    std::string sql(size + kSqlTextSlack, '\0');
+    WriteSqlText(sql.data(), text);
+    sql.resize(size);
     return sql;
 }
 

@@ -8,9 +8,7 @@
 #include <memory>
 #include <system_error>
 
-#ifdef _WIN32
-#include <io.h>
-#else
+#ifndef _WIN32
 #include <unistd.h>
 #endif
 
@@ -32,15 +30,6 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 [[noreturn]] void ThrowCreateError(const std::filesystem::path& path, const std::string& reason)
 {
     throw EFCreateError("Cannot create file \"" + FullPathText(path) + "\". " + reason);
-}
-
-int SyncToDisk(std::FILE* file)
-{
-#ifdef _WIN32
-    return _commit(_fileno(file));
-#else
-    return fsync(fileno(file));
-#endif
 }
 
 // A name beside the target that no other writer picks: the process's run and a counter.
@@ -81,13 +70,14 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    // The errno of the first failure, or 0 when all bytes are on the disk and the file is closed.
+    // The errno of the first failure, or 0 when all bytes are written and the file is closed. No
+    // sync to the disk: the rename already keeps a failed run from touching the old file.
     int WriteAndClose(std::string_view bytes)
     {
         errno = 0;
         if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
             return errno != 0 ? errno : EIO;
-        if (std::fflush(file_.get()) != 0 || SyncToDisk(file_.get()) != 0)
+        if (std::fflush(file_.get()) != 0)
             return errno != 0 ? errno : EIO;
         if (std::fclose(file_.release()) != 0)
             return errno != 0 ? errno : EIO;
@@ -123,18 +113,21 @@ std::string ReadWholeFile(const std::filesystem::path& path)
     const File file(std::fopen(path.string().c_str(), "rb"));
     if (!file)
         ThrowOpenError(path, errno);
-    std::string bytes;
+    // One read into a buffer of the file's size; the loop only goes on for a file that grew.
     std::error_code sizeError;
-    if (const auto size = std::filesystem::file_size(path, sizeError); !sizeError)
-        bytes.reserve(static_cast<std::size_t>(size));
+    const auto size = std::filesystem::file_size(path, sizeError);
+    std::string bytes(sizeError ? 0 : static_cast<std::size_t>(size), '\0');
+    std::size_t got = 0;
     errno = 0;
-    char buffer[1 << 16];
     for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-        bytes.append(buffer, got);
-        if (got < sizeof buffer)
+        if (got == bytes.size())
+            bytes.resize(bytes.size() + (1 << 16));
+        const std::size_t read = std::fread(bytes.data() + got, 1, bytes.size() - got, file.get());
+        got += read;
+        if (read == 0 || std::feof(file.get()) || std::ferror(file.get()))
             break;
     }
+    bytes.resize(got);
     if (std::ferror(file.get()))
         ThrowOpenError(path, errno != 0 ? errno : EIO);
     return bytes;
