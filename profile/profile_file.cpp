@@ -1,0 +1,140 @@
+#include "profile/profile_file.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
+#include "core/exceptions.h"
+#include "core/narrow_text.h"
+
+namespace hohmodar {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File Open(const std::filesystem::path& path, const char* mode)
+{
+    return File(std::fopen(path.string().c_str(), mode));
+}
+
+bool ReadAll(std::FILE* file, std::size_t sizeHint, std::string& bytes)
+{
+    bytes.resize(sizeHint + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const std::size_t got = std::fread(bytes.data() + filled, 1, bytes.size() - filled, file);
+        filled += got;
+        if (got == 0)
+            break;
+    }
+    bytes.resize(filled);
+    return !std::ferror(file);
+}
+
+std::size_t SizeHint(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : static_cast<std::size_t>(size);
+}
+
+[[noreturn]] void FailToWrite(const std::filesystem::path& path)
+{
+    throw EIniFileException(UnableToWriteMessage(path));
+}
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& path, unsigned attempt)
+{
+    const auto ticks = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%08llx%02x.tmp", ticks & 0xFFFFFFFFull, attempt & 0xFFu);
+    std::filesystem::path temporary = path;
+    temporary += suffix;
+    return temporary;
+}
+
+bool WriteAndSync(std::FILE* file, std::string_view bytes)
+{
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0)
+        return false;
+#if defined(__unix__) || defined(__APPLE__)
+    if (::fsync(::fileno(file)) != 0)
+        return false;
+#endif
+    return true;
+}
+
+} // namespace
+
+std::string ReadFileOrNothing(const std::filesystem::path& path)
+{
+    std::string bytes;
+    const File file = Open(path, "rb");
+    if (!file || !ReadAll(file.get(), SizeHint(path), bytes))
+        return {};
+    return bytes;
+}
+
+std::string ReadFileToRewrite(const std::filesystem::path& path)
+{
+    errno = 0;
+    const File file = Open(path, "r+b"); // opens for writing without changing a byte
+    if (!file) {
+        if (errno == ENOENT)
+            return {};
+        FailToWrite(path);
+    }
+    std::string bytes;
+    if (!ReadAll(file.get(), SizeHint(path), bytes))
+        FailToWrite(path);
+    return bytes;
+}
+
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::filesystem::path temporary;
+    File file;
+    for (unsigned attempt = 0; !file && attempt < 64; ++attempt) {
+        temporary = TemporaryBeside(path, attempt);
+        errno = 0;
+        file = Open(temporary, "wbx");
+        if (!file && errno != EEXIST)
+            break;
+    }
+    if (!file)
+        FailToWrite(path);
+
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!error && std::filesystem::is_regular_file(status))
+        std::filesystem::permissions(temporary, status.permissions(), error);
+
+    const bool written = WriteAndSync(file.get(), bytes);
+    const bool closed = std::fclose(file.release()) == 0;
+    if (written && closed) {
+        std::filesystem::rename(temporary, path, error);
+        if (!error)
+            return;
+    }
+    std::filesystem::remove(temporary, error);
+    FailToWrite(path);
+}
+
+std::string UnableToWriteMessage(const std::filesystem::path& path)
+{
+    const std::u8string utf8 = path.u8string();
+    return "Unable to write to " + Utf8ToNarrow(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+}
+
+} // namespace hohmodar

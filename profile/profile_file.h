@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace hohmodar {
+
+// The whole file; a missing or unreadable file gives no bytes.
+std::string ReadFileOrNothing(const std::filesystem::path& path);
+
+// The file's present bytes ahead of rewriting it: nothing for a missing file. Raises
+// EIniFileException when the file exists but cannot be both read and written, so that a file a
+// write may not touch is never replaced.
+std::string ReadFileToRewrite(const std::filesystem::path& path);
+
+// Replaces the file, or creates it, in one step: a temporary file in the same folder is written in
+// full and then renamed over it, so a reader sees the old bytes or the new, never a part. Raises
+// EIniFileException and leaves the folder as it was on any failure.
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+// "Unable to write to <path>", the path in the code page.
+std::string UnableToWriteMessage(const std::filesystem::path& path);
+
+} // namespace hohmodar
