@@ -1,0 +1,109 @@
+// Random keys against the match test, under random dates and regional settings. Besides crashes it
+// checks the match test against the plain reading (date first, then rule), and that every date it
+// names is a real one in the rule's weekday.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "core/clock.h"
+#include "core/date.h"
+#include "core/exceptions.h"
+#include "core/regional_settings.h"
+#include "events/event_keys.h"
+#include "events/key_parser.h"
+
+using namespace hohmodar;
+
+namespace {
+
+constexpr std::size_t kHeader = 8;
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+std::string DayMonth(const Date& date)
+{
+    std::string text(5, '.');
+    text[0] = static_cast<char>('0' + date.day / 10);
+    text[1] = static_cast<char>('0' + date.day % 10);
+    text[3] = static_cast<char>('0' + date.month / 10);
+    text[4] = static_cast<char>('0' + date.month % 10);
+    return text;
+}
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The match test in its plain order, as the reference for the shortcut KeyFallsOnToday takes.
+bool PlainMatch(std::string_view key, std::string_view today, const KeyContext& context)
+{
+    if (RecognizeDate(key, context))
+        return SameIgnoringAsciiCase(key, today);
+    const auto date = RuleToDate(key, context);
+    return date && SameIgnoringAsciiCase(DayMonth(*date), today);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::uint8_t header[kHeader] = {0x07, 0xD8, 3, 8, '.', 0, ':', ','};
+    for (std::size_t i = 0; i < kHeader && i < size; ++i)
+        header[i] = data[i];
+    const std::string_view key(reinterpret_cast<const char*>(data) + (size < kHeader ? size : kHeader),
+                               size < kHeader ? 0 : size - kHeader);
+
+    const int year = (header[0] << 8 | header[1]) % 9999 + 1;
+    const int month = header[2] % 12 + 1;
+    const int day = header[3] % DaysInMonth(year, month) + 1;
+    static const char* const kFormats[] = {"dd.MM.yyyy", "M/d/yyyy", "yyyy-MM-dd", "ggg ee", "", "--", "Dd", "%y"};
+    RegionalSettings settings = RussianRegionalSettings();
+    settings.dateSeparator = static_cast<char>(header[4]);
+    settings.shortDateFormat = kFormats[header[5] % std::size(kFormats)];
+    settings.timeSeparator = static_cast<char>(header[6]);
+    settings.decimalSeparator = static_cast<char>(header[7]);
+
+    const FixedClock clock({{year, month, day}, 12, 0, 0, 0});
+    const KeyContext context{clock, settings};
+    const std::string today = TodayText(clock);
+
+    if (const auto date = RecognizeDate(key, context))
+        Check(date->year >= 1 && date->year <= 9999 && IsValidDate(date->year, date->month, date->day));
+
+    const auto rule = ParseRuleKey(key);
+    bool falls = false;
+    try {
+        falls = KeyFallsOnToday(key, today, context);
+    } catch (const EConvertError& error) {
+        Check(rule && (rule->month < 1 || rule->month > 12));
+        Check(error.Message().find(" is not a valid date and time") != std::string::npos);
+        return 0;
+    }
+    Check(falls == PlainMatch(key, today, context));
+    // The day only matters through its text, so any key that falls today names today's day.
+    if (falls && !rule)
+        Check(SameIgnoringAsciiCase(key, today));
+
+    if (rule && rule->month >= 1 && rule->month <= 12) {
+        const Date date = NthWeekdayOfMonth(rule->month, rule->weekday, rule->occurrence, context);
+        Check(IsValidDate(date.year, date.month, date.day));
+        Check(WeekdayOf(date) % 7 == rule->weekday % 7);
+        Check(falls == (DayMonth(date) == today));
+    }
+    return 0;
+}
