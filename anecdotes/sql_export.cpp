@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "anecdotes/atomic_file.h"
 #include "anecdotes/numbered_values.h"
 #include "anecdotes/source_lines.h"
 #include "anecdotes/sql_text.h"
@@ -15,10 +16,20 @@ constexpr std::size_t kStatementCount = 15694; // the numbers 0 ... 15693
 constexpr std::string_view kStatementStart = "INSERT INTO nuke_quarmelanecdot00 VALUES (NULL, '";
 constexpr std::string_view kStatementEnd = "');\r\n";
 
-char* Put(char* out, std::string_view text)
+// Statements go to the temporary file in pieces of about this size, so the export needs no buffer
+// of the whole statement file; the statement file itself only changes at the final rename.
+constexpr std::size_t kPiece = 1 << 16;
+
+void AppendStatement(std::string& piece, std::string_view value)
 {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+    const std::size_t start = piece.size();
+    const std::size_t size = kStatementStart.size() + SqlTextSize(value) + kStatementEnd.size();
+    piece.resize(start + size + kSqlTextSlack);
+    char* at = piece.data() + start;
+    std::memcpy(at, kStatementStart.data(), kStatementStart.size());
+    at = WriteSqlText(at + kStatementStart.size(), value);
+    std::memcpy(at, kStatementEnd.data(), kStatementEnd.size());
+    piece.resize(start + size);
 }
 
 } // namespace
@@ -33,20 +44,20 @@ void ExportSql(ReportView& view, const std::filesystem::path& dataFolder, const 
     const std::string source = ReadWholeFile(dataFolder / "anecs2.dat");
     const std::vector<std::string_view> values = FirstValuesByNumber(SplitSourceLines(source), kStatementCount);
 
-    // Every statement is held until the last number is done: nothing reaches the disk before. The
-    // size is known beforehand, so the statements are written into one buffer of that size.
-    std::size_t size = 0;
-    for (const std::string_view value : values)
-        size += kStatementStart.size() + SqlTextSize(value) + kStatementEnd.size();
-    std::string statements(size + kSqlTextSlack, '\0');
-    char* at = statements.data();
+    AtomicFile file(statementFile);
+    std::string piece;
+    piece.reserve(2 * kPiece);
     for (std::size_t n = 0; n < kStatementCount; ++n) {
-        at = Put(WriteSqlText(Put(at, kStatementStart), values[n]), kStatementEnd);
+        AppendStatement(piece, values[n]);
         if (progress)
             progress(static_cast<int>(n));
+        if (piece.size() >= kPiece) {
+            file.Write(piece);
+            piece.clear();
+        }
     }
-    statements.resize(size);
-    WriteFileAtomically(statementFile, statements);
+    file.Write(piece);
+    file.Commit();
 }
 
 } // namespace hohmodar
