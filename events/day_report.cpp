@@ -1,0 +1,44 @@
+#include "events/day_report.h"
+
+#include "events/closing_texts.h"
+#include "events/date_line.h"
+#include "events/event_report.h"
+#include "events/windows1251.h"
+
+namespace hohmodar {
+
+const std::vector<EventFile>& EventFiles()
+{
+    static const std::vector<EventFile> kFiles = {
+        {"russian.cdt", {"MainDates", "Dates", "Religious"}, Windows1251("Праздники сегодняшнего дня"), clRed, true},
+        {"rus_International.edt", {"Extended"}, Windows1251("Международные дни"), clPurple, true},
+        {"rus_dates.edt", {"Extended"}, Windows1251("Знаменательные даты"), clNavy, true},
+        {"rus_birthdays.edt", {"Extended"}, Windows1251("Знаменитости"), clMaroon, true},
+        {"rus_Orthodox.edt", {"Extended"}, Windows1251("Святцы"), clPurple, true},
+        {"rus_saints.edt", {"Extended"}, Windows1251("Именины"), clPurple, true},
+    };
+    return kFiles;
+}
+
+// No greeting by the hour: the report's first line is the date line, which already tells the time.
+void ShowDayReport(ReportView& view, const std::filesystem::path& dataFolder, const Clock& clock,
+                   const RegionalSettings& settings)
+{
+    UpdateBatch batch(view);
+    view.Clear();
+    view.MakeVisible();
+    view.AddLine(DateLine(clock.Now(), settings), clGreen, true);
+
+    const KeyContext context{clock, settings};
+    for (const EventFile& file : EventFiles()) {
+        ReportEventFile(view, dataFolder, file.fileName, file.sections, file.heading, file.color, file.bold, context);
+        view.AddLine("", clBlack, false);
+    }
+
+    view.AddLine(DeveloperSiteLine(), clRed, true);
+    view.AddLine("", clBlack, false);
+    view.AddLine(SponsorParagraph(), clGreen, true);
+    view.GoToTop();
+}
+
+} // namespace hohmodar

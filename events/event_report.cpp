@@ -1,0 +1,78 @@
+#include "events/event_report.h"
+
+#include "core/narrow_text.h"
+#include "core/replace_all.h"
+#include "profile/ini_file.h"
+#include "profile/name_fold.h"
+
+namespace hohmodar {
+namespace {
+
+std::string_view KeyOf(std::string_view line)
+{
+    return line.substr(0, line.find('='));
+}
+
+std::string_view ValueOf(std::string_view line)
+{
+    const std::size_t equals = line.find('=');
+    return equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
+}
+
+// A key that occurs twice stands for its first value. Keys are matched the way the profile reader
+// matches them, so both agree on what "the same key" is.
+std::string_view FirstValueOf(const std::vector<std::string>& lines, std::size_t index, const FoldTable& fold)
+{
+    const std::string_view key = KeyOf(lines[index]);
+    for (std::size_t i = 0; i < index; ++i)
+        if (NamesEqual(KeyOf(lines[i]), key, fold))
+            return ValueOf(lines[i]);
+    return ValueOf(lines[index]);
+}
+
+bool IsBlankOrControl(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsBlankOrControl(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlankOrControl(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+void AddMatchingEvents(ReportView& view, const std::vector<std::string>& sectionLines, std::string_view heading,
+                       TColor color, bool bold, const KeyContext& context)
+{
+    const std::string today = TodayText(context.clock);
+    const FoldTable& fold = FoldTableFor(SelectedCodePage());
+    const std::size_t count = sectionLines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!KeyFallsOnToday(KeyOf(sectionLines[i]), today, context))
+            continue;
+        const std::string value = ReplaceAll(FirstValueOf(sectionLines, i, fold), "%n", "\r");
+        std::string text(heading);
+        text += ":\r";
+        text += Trimmed(value);
+        view.AddLine(text, color, bold);
+    }
+}
+
+void ReportEventFile(ReportView& view, const std::filesystem::path& dataFolder, const std::string& fileName,
+                     const std::vector<std::string>& sections, std::string_view heading, TColor color, bool bold,
+                     const KeyContext& context)
+{
+    TIniFile file(dataFolder / fileName);
+    const std::size_t count = sections.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::vector<std::string> lines = file.ReadSectionValues(sections[i]);
+        AddMatchingEvents(view, lines, heading, color, bold, context);
+    }
+}
+
+} // namespace hohmodar

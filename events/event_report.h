@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/colors.h"
+#include "core/report_view.h"
+#include "events/event_keys.h"
+
+namespace hohmodar {
+
+// Writes into view every entry of one section that falls on today, each as heading + ":" + CR +
+// its value, in the given colour and weight. sectionLines are "key=value" lines in file order.
+void AddMatchingEvents(ReportView& view, const std::vector<std::string>& sectionLines, std::string_view heading,
+                       TColor color, bool bold, const KeyContext& context);
+
+// Reports the listed sections of one event file in list order; a missing file or section adds
+// nothing.
+void ReportEventFile(ReportView& view, const std::filesystem::path& dataFolder, const std::string& fileName,
+                     const std::vector<std::string>& sections, std::string_view heading, TColor color, bool bold,
+                     const KeyContext& context);
+
+} // namespace hohmodar
