@@ -75,10 +75,9 @@ std::size_t Utf8SequenceLength(unsigned char lead)
 std::size_t ValidUtf8Prefix(std::string_view rest)
 {
     const std::size_t length = Utf8SequenceLength(static_cast<unsigned char>(rest[0]));
-    if (length == 1 || rest.size() < length)
-        return 1;
+    // A sequence cut short by the end of the text is one "?", as it is when other text follows it.
     for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(rest[i]) & 0xC0) != 0x80)
+        if (i == rest.size() || (static_cast<unsigned char>(rest[i]) & 0xC0) != 0x80)
             return i;
     return length;
 }

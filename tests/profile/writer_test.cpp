@@ -136,3 +136,26 @@ TEST(ProfileWriter, FailsOnAReadOnlyFileOrFolder)
         EXPECT_EQ(TIniFile(path).ReadInteger("--", "anecs_show", 1), 7);
     }
 }
+
+TEST(ProfileWriter, LeavesEveryOtherValueReadingAsBefore)
+{
+    // Files whose text a careless write could shift: a UTF-8 sequence cut off by the end of the file,
+    // an unpaired UTF-16 surrogate and a last odd byte.
+    const std::pair<const char*, std::string> files[] = {
+        {"UTF-8 cut short at the end", "\xEF\xBB\xBFk=\xD0\xA0\xE2\x93"},
+        {"UTF-16LE, unpaired surrogate and odd byte", Utf16("k=a", false) + "\x00\xD8"_b + "\x01"},
+        {"narrow, last line without a break", "k=\x98\xC0"},
+    };
+    const CodePageScope cp1251(1251);
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        ScratchFolder folder;
+        const auto path = folder / "prog.exe.ini";
+        WriteBytes(path, bytes);
+        const std::string before = TIniFile(path).ReadString("", "k", "");
+        TIniFile(path).WriteInteger("--", "anecs_show", 8);
+        TIniFile after(path);
+        EXPECT_EQ(after.ReadString("", "k", ""), before);
+        EXPECT_EQ(after.ReadInteger("--", "anecs_show", 0), 8);
+    }
+}
