@@ -49,8 +49,10 @@ void ReportView::AddLine(std::string_view text, TColor color, bool bold)
     ViewRun run{std::string(text), color, bold};
     run.text += "\r\n";
     const bool fits = wanted <= room;
-    if (!fits)
+    if (!fits) {
         run.text.resize(room);
+        run.cut = true;
+    }
     length_ += run.text.size();
     caret_ = length_;
     if (!run.text.empty())

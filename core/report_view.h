@@ -15,6 +15,7 @@ struct ViewRun {
     std::string text;
     TColor color = clBlack;
     bool bold = false;
+    bool cut = false; // the limit took the end of the text, so no line break of AddLine's ends it
 };
 
 // One line of the view as a person sees it, without its line break.
