@@ -1,0 +1,76 @@
+#include "cli/arguments.h"
+
+#include "cli/usage_error.h"
+
+namespace hohmodar::cli {
+namespace {
+
+const OptionSpec* FindLong(std::span<const OptionSpec> specs, std::string_view name)
+{
+    for (const OptionSpec& spec : specs)
+        if (spec.name == name)
+            return &spec;
+    return nullptr;
+}
+
+const OptionSpec* FindShort(std::span<const OptionSpec> specs, std::string_view name)
+{
+    for (const OptionSpec& spec : specs)
+        if (!spec.shortName.empty() && spec.shortName == name)
+            return &spec;
+    return nullptr;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+} // namespace
+
+std::optional<std::string> ParsedOptions::Value(std::string_view name) const
+{
+    const auto found = values_.find(name);
+    if (found == values_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+ParsedOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const std::string> args)
+{
+    ParsedOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const OptionSpec* spec = nullptr;
+        std::optional<std::string> attached; // a value written into the same argument
+        if (arg.starts_with("--")) {
+            const std::size_t equals = arg.find('=');
+            spec = FindLong(specs, arg.substr(0, equals));
+            if (spec && equals != std::string_view::npos)
+                attached = std::string(arg.substr(equals + 1));
+        } else if (arg.size() >= 2 && arg[0] == '-') {
+            spec = FindShort(specs, arg.substr(0, 2));
+            if (spec && arg.size() > 2)
+                attached = std::string(arg.substr(2));
+        } else {
+            throw UsageError("unexpected argument " + Quoted(arg));
+        }
+        if (!spec)
+            throw UsageError("unknown option " + Quoted(arg));
+
+        if (spec->valueName.empty()) {
+            if (attached)
+                throw UsageError("option " + std::string(spec->name) + " takes no value");
+            options.Set(spec->name, "");
+        } else if (attached) {
+            options.Set(spec->name, *attached);
+        } else if (i + 1 < args.size()) {
+            options.Set(spec->name, args[++i]);
+        } else {
+            throw UsageError("option " + std::string(arg) + " needs a value (" + std::string(spec->valueName) + ")");
+        }
+    }
+    return options;
+}
+
+} // namespace hohmodar::cli

@@ -1,0 +1,35 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hohmodar::cli {
+
+// One option a command accepts. An option with a value name takes a value: "--data DIR",
+// "--data=DIR", "-n 5" or "-n5"; the value is taken as it stands, so "-n -5" works.
+struct OptionSpec {
+    std::string_view name;      // "--data"
+    std::string_view shortName; // "-n", or empty
+    std::string_view valueName; // "DIR"; empty for a switch
+    std::string_view help;
+};
+
+// The options given, each under its long name; an option given twice keeps its last value.
+class ParsedOptions {
+public:
+    void Set(std::string_view name, std::string value) { values_[std::string(name)] = std::move(value); }
+    bool Has(std::string_view name) const { return values_.find(name) != values_.end(); }
+    std::optional<std::string> Value(std::string_view name) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+// Raises UsageError for an unknown option, a missing value, a value given to a switch, or any
+// argument that is not an option.
+ParsedOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const std::string> args);
+
+} // namespace hohmodar::cli

@@ -1,0 +1,50 @@
+#include <array>
+#include <memory>
+
+#include "cli/common_options.h"
+#include "cli/locale_loader.h"
+#include "cli/locale_options.h"
+#include "cli/option_values.h"
+#include "cli/report_output.h"
+#include "cli/subcommands.h"
+#include "core/clock.h"
+#include "events/day_report.h"
+
+namespace hohmodar::cli {
+namespace {
+
+constexpr std::array kOptions{
+    OptionSpec{"--at", "", "\"YYYY-MM-DD HH:MM[:SS]\"", "the moment to report on instead of now"},
+    kDataOption,
+    kLocaleOption,
+    kDateSeparatorOption,
+    kShortDateFormatOption,
+    kTimeSeparatorOption,
+    kDecimalSeparatorOption,
+    kJsonOption,
+    kColorOption,
+};
+
+int Run(const ParsedOptions& options, const CommandContext& context)
+{
+    std::unique_ptr<Clock> clock;
+    if (const auto at = options.Value("--at"))
+        clock = std::make_unique<FixedClock>(ReadMoment("--at", *at));
+    else
+        clock = std::make_unique<SystemClock>();
+    const LocaleChoice locale = ReadLocaleChoice(options);
+    const std::filesystem::path folder = DataFolder(options, context);
+    const OutputFormat format = ChooseOutput(options, context);
+
+    return RunIntoView(context, format, [&](ReportView& view) {
+        RegionalSettings settings = LoadRegionalSettings(context.executableFolder, locale.localeName);
+        locale.ApplyOverrides(settings);
+        ShowDayReport(view, folder, *clock, settings);
+    });
+}
+
+} // namespace
+
+const Command kDayCommand{"day", "today's events from the six event files", kOptions, Run};
+
+} // namespace hohmodar::cli

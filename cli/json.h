@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "core/report_view.h"
+
+namespace hohmodar::cli {
+
+// UTF-8 text as a JSON string, quotes included: CR and LF as \r and \n, every other control
+// character as \uXXXX.
+std::string JsonString(std::string_view utf8);
+
+// One JSON object a line for each AddLine call the view holds, in order:
+// {"text": "...", "color": "#RRGGBB", "bold": true}. The text is the call's own, without the line
+// break AddLine ended it with; a run the view's limit cut keeps what fitted.
+std::string ViewAsJson(const ReportView& view);
+
+} // namespace hohmodar::cli

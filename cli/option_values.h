@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/clock.h"
+
+namespace hohmodar::cli {
+
+// Readers of option values; each raises UsageError naming the option when the value does not fit.
+
+// Decimal, with an optional sign, in the signed 32-bit range.
+std::int32_t ReadInt32(std::string_view option, std::string_view value);
+
+// Decimal, in the unsigned 32-bit range.
+std::uint32_t ReadUint32(std::string_view option, std::string_view value);
+
+// "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS", a moment that exists.
+LocalDateTime ReadMoment(std::string_view option, std::string_view value);
+
+// Text from the command line (UTF-8) as narrow text; every character must have a place in the code page.
+std::string ReadNarrowText(std::string_view option, std::string_view value);
+
+// Exactly one character, as one narrow byte.
+char ReadNarrowCharacter(std::string_view option, std::string_view value);
+
+} // namespace hohmodar::cli

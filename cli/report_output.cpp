@@ -1,0 +1,55 @@
+#include "cli/report_output.h"
+
+#include <exception>
+#include <string>
+
+#include "cli/json.h"
+#include "cli/usage_error.h"
+#include "cli/view_text.h"
+#include "core/exceptions.h"
+#include "core/narrow_text.h"
+
+namespace hohmodar::cli {
+namespace {
+
+void Write(std::FILE* stream, const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+OutputFormat ChooseOutput(const ParsedOptions& options, const CommandContext& context)
+{
+    const std::string color = options.Value("--color").value_or("auto");
+    if (color != "auto" && color != "always" && color != "never")
+        throw UsageError("--color wants auto, always or never, not \"" + color + "\"");
+    if (options.Has("--json"))
+        return OutputFormat::Json;
+    const bool colored = color == "always" || (color == "auto" && context.outIsTerminal);
+    return colored ? OutputFormat::ColoredText : OutputFormat::Text;
+}
+
+int RunIntoView(const CommandContext& context, OutputFormat format, const std::function<void(ReportView&)>& routine)
+{
+    ReportView view;
+    bool failed = true;
+    std::string error;
+    try {
+        routine(view);
+        failed = false;
+    } catch (const Exception& e) {
+        error = NarrowToUtf8(ErrorReportText(e.Message()));
+    } catch (const std::exception& e) {
+        error = ErrorReportText(e.what());
+    }
+    Write(context.out, format == OutputFormat::Json ? ViewAsJson(view)
+                                                    : ViewAsText(view, format == OutputFormat::ColoredText));
+    if (!failed)
+        return 0;
+    Write(context.err, error + "\n");
+    return 1;
+}
+
+} // namespace hohmodar::cli

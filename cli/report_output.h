@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+
+#include "cli/arguments.h"
+#include "cli/command.h"
+#include "core/report_view.h"
+
+namespace hohmodar::cli {
+
+enum class OutputFormat { Text, ColoredText, Json };
+
+// From --json and --color (auto when the command has no --color); a bad --color is a usage error.
+OutputFormat ChooseOutput(const ParsedOptions& options, const CommandContext& context);
+
+// Runs the routine on a fresh view and prints what the view holds, then, if the routine failed, the
+// error's message on the error stream as the window's error report shows it. Returns 0, or 1 for a
+// failure.
+int RunIntoView(const CommandContext& context, OutputFormat format, const std::function<void(ReportView&)>& routine);
+
+} // namespace hohmodar::cli

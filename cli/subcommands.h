@@ -1,0 +1,11 @@
+#pragma once
+#include "cli/command.h"
+
+namespace hohmodar::cli {
+
+// Each defined in its own file, and listed by Commands().
+extern const Command kDayCommand;
+extern const Command kAnecdotesCommand;
+extern const Command kExportSqlCommand;
+
+} // namespace hohmodar::cli

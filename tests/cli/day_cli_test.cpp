@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "cli_runner.h"
+
+namespace {
+
+std::string JsonLine(const std::string& text, const char* color, bool bold)
+{
+    return "{\"text\": \"" + text + "\", \"color\": \"" + color + "\", \"bold\": " + (bold ? "true" : "false") + "}";
+}
+
+const std::string kEmpty = JsonLine("", "#000000", false);
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Day(const std::string& folder, std::vector<std::string> more, int expectedStatus = 0)
+{
+    std::vector<std::string> args{"day", "--data", folder};
+    args.insert(args.end(), more.begin(), more.end());
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, expectedStatus) << run.err;
+    if (expectedStatus == 0) {
+        EXPECT_EQ(run.err, "");
+    }
+    return Lines(run.out);
+}
+
+TEST(CliDay, JsonReportsTodaysEntriesUnderTheirHeadings)
+{
+    const auto objects = Day(Fixture("day").string(), {"--at", "2008-03-08 21:07", "--locale", "ru_RU", "--json"});
+    ASSERT_EQ(objects.size(), 12u);
+    const std::vector<std::string> expected{
+        JsonLine("На часах суббота, 8 март 2008, 21:07.", "#008000", true),
+        JsonLine("Праздники сегодняшнего дня:\\rМеждународный женский день", "#FF0000", true),
+        kEmpty,
+        kEmpty,
+        kEmpty,
+        JsonLine("Знаменитости:\\rВторая суббота марта\\rв две строки", "#800000", true),
+        kEmpty,
+        kEmpty,
+        kEmpty,
+    };
+    EXPECT_EQ(std::vector<std::string>(objects.begin(), objects.begin() + 9), expected);
+    // The closing texts' wording is the report's own; their colours are fixed.
+    EXPECT_TRUE(objects[9].ends_with("\", \"color\": \"#FF0000\", \"bold\": true}")) << objects[9];
+    EXPECT_EQ(objects[10], kEmpty);
+    EXPECT_TRUE(objects[11].ends_with("\", \"color\": \"#008000\", \"bold\": true}")) << objects[11];
+}
+
+TEST(CliDay, TheLocaleOptionsShapeTheDateLineAndTheKeys)
+{
+    struct Case {
+        std::vector<std::string> options;
+        std::string dateLine;
+        bool fixedKeyFalls;
+    };
+    const Case cases[] = {
+        {{"--locale", "ru_RU"}, "На часах суббота, 8 март 2008, 00:05.", true},
+        {{"--locale", "en_US"}, "На часах Saturday, 8 March 2008, 00:05.", false}, // "/" separates its dates
+        {{"--locale", "en_GB", "--time-separator", "."}, "На часах Saturday, 8 March 2008, 00.05.", false},
+        {{"--locale", "ru_RU", "--date-separator", "-"}, "На часах суббота, 8 март 2008, 00:05.", false},
+        {{"--locale", "en_US", "--date-separator", "."}, "На часах Saturday, 8 March 2008, 00:05.", true},
+        {{"--locale", "ru_RU", "--short-date-format", "MM.dd.yyyy"}, "На часах суббота, 8 март 2008, 00:05.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options[1] + (c.options.size() > 2 ? " " + c.options[2] + " " + c.options[3] : ""));
+        std::vector<std::string> options{"--at", "2008-03-08 00:05:59", "--json"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        const auto objects = Day(Fixture("day").string(), options);
+        ASSERT_GE(objects.size(), 2u);
+        EXPECT_EQ(objects[0], JsonLine(c.dateLine, "#008000", true));
+        EXPECT_EQ(objects[1] != kEmpty, c.fixedKeyFalls) << objects[1];
+    }
+}
+
+TEST(CliDay, TextHasOneLineForEachViewLineAndColourOnlyWhenAsked)
+{
+    const std::vector<std::string> at{"--at", "2008-03-08 21:07", "--locale", "ru_RU"};
+    for (const char* color : {"never", "auto"}) {
+        auto options = at;
+        options.insert(options.end(), {"--color", color});
+        const auto lines = Day(Fixture("day").string(), options);
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[0], "На часах суббота, 8 март 2008, 21:07.");
+        EXPECT_EQ(lines[1], "Праздники сегодняшнего дня:");
+        EXPECT_EQ(lines[2], "Международный женский день");
+        EXPECT_EQ(lines[3], "");
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+    }
+
+    auto options = at;
+    options.insert(options.end(), {"--color", "always"});
+    const auto lines = Day(Fixture("day").string(), options);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "\x1b[1m\x1b[38;2;0;128;0mНа часах суббота, 8 март 2008, 21:07.\x1b[0m");
+    EXPECT_EQ(lines[1], "\x1b[1m\x1b[38;2;255;0;0mПраздники сегодняшнего дня:\x1b[0m");
+    EXPECT_EQ(lines[3], "");
+}
+
+TEST(CliDay, AMissingDataFolderGivesTheBareReport)
+{
+    TempFolder data;
+    const auto objects =
+        Day((data / "no such folder").string(), {"--at", "2009-05-01 10:00", "--locale", "ru_RU", "--json"});
+    ASSERT_EQ(objects.size(), 10u);
+    EXPECT_EQ(objects[0], JsonLine("На часах пятница, 1 май 2009, 10:00.", "#008000", true));
+    for (std::size_t i = 1; i <= 6; ++i)
+        EXPECT_EQ(objects[i], kEmpty) << i;
+    EXPECT_EQ(objects[8], kEmpty);
+}
+
+// A rule key with month 13 in file 3 stops the report on any day, with the conversion error's text.
+TEST(CliDay, TheMonth13KeyEndsWithStatusOneAndKeepsWhatCameBefore)
+{
+    const std::string expectedError = "''2008.13.1 0:0:0,0'' is not a valid date and time.\n";
+
+    const CliRun json = RunCli({"day", "--data", Fixture("month13").string(), "--at", "2008-03-08 12:00", "--locale",
+                                "ru_RU", "--json"});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.err, expectedError);
+    EXPECT_EQ(Lines(json.out), (std::vector<std::string>{
+                                   JsonLine("На часах суббота, 8 март 2008, 12:00.", "#008000", true),
+                                   JsonLine("Праздники сегодняшнего дня:\\rПраздник", "#FF0000", true),
+                                   kEmpty,
+                                   JsonLine("Международные дни:\\rМеждународный день", "#800080", true),
+                                   kEmpty,
+                                   JsonLine("Знаменательные даты:\\rДо ключа", "#000080", true),
+                               }));
+
+    // The placeholder takes the regional separators, and the day need not match any entry.
+    const CliRun text = RunCli({"day", "--data", Fixture("month13").string(), "--at", "2009-07-01 12:00", "--locale",
+                                "ru_RU", "--date-separator", "/", "--time-separator", "-", "--decimal-separator", "."});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.err, "''2009/13/1 0-0-0.0'' is not a valid date and time.\n");
+    EXPECT_EQ(Lines(text.out), (std::vector<std::string>{"На часах среда, 1 июль 2009, 12-00.", "", ""}));
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cli_runner.h"
+
+namespace {
+
+TEST(CliExportSql, WritesTheStatementFileGivenWithO)
+{
+    TempFolder data;
+    WriteBytes(data / "anecs2.dat", "0=first\x01line\r\n2=it's\r\n");
+    const std::filesystem::path target = data / "out.sql";
+
+    const CliRun run = RunCli({"export-sql", "--data", data.Path().string(), "-o", target.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    const std::string sql = ReadBytes(target);
+    EXPECT_EQ(std::count(sql.begin(), sql.end(), '\n'), 15694);
+    EXPECT_TRUE(sql.starts_with("INSERT INTO nuke_quarmelanecdot00 VALUES (NULL, 'first<br />line');\r\n"
+                                "INSERT INTO nuke_quarmelanecdot00 VALUES (NULL, '');\r\n"
+                                "INSERT INTO nuke_quarmelanecdot00 VALUES (NULL, 'it\"s');\r\n"))
+        << sql.substr(0, 200);
+}
+
+TEST(CliExportSql, FailuresEndWithStatusOneAndTheFileErrorsText)
+{
+    TempFolder data;
+    WriteBytes(data / "anecs2.dat", "0=first\r\n");
+    struct Case {
+        std::filesystem::path source;
+        std::filesystem::path target;
+        std::string messageStart;
+    };
+    const Case cases[] = {
+        {data / "no such folder", data / "out.sql",
+         "Cannot open file \"" + (data / "no such folder" / "anecs2.dat").string() + "\". "},
+        {data.Path(), data / "no such folder" / "out.sql",
+         "Cannot create file \"" + (data / "no such folder" / "out.sql").string() + "\". "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.messageStart);
+        const CliRun run = RunCli({"export-sql", "--data", c.source.string(), "-o", c.target.string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with(c.messageStart)) << run.err;
+        EXPECT_TRUE(run.err.ends_with(".\n")) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        EXPECT_FALSE(std::filesystem::exists(c.target));
+    }
+}
+
+} // namespace
