@@ -13,20 +13,24 @@ std::string SiteRoot(std::string_view pageUrl)
     return std::string(pageUrl.substr(0, hostEnd)) + '/';
 }
 
-std::string DeveloperSiteLine()
+const std::string& DeveloperSiteLine()
 {
-    return Windows1251("Не забывайте заглядывать на официальный сайт разработчика Quarmel: ") +
-           build::kDeveloperUrl + Windows1251(" — там выходят новые версии программы.");
+    static const std::string kLine = Windows1251("Не забывайте заглядывать на официальный сайт разработчика Quarmel: ") +
+                                     build::kDeveloperUrl +
+                                     Windows1251(" — там выходят новые версии программы.");
+    return kLine;
 }
 
 // The sponsor's corporate site is the root of the site its link page lies on.
-std::string SponsorParagraph()
+const std::string& SponsorParagraph()
 {
-    return Windows1251("Рекомендуем корпоративный сайт торгового дома «Сельвинор»: ") + SiteRoot(build::kSponsorUrl) +
-           Windows1251(" — каталог товаров, цены, адреса магазинов и новости. Торговый дом «Сельвинор» — это "
-                       "широкий выбор качественных товаров для дома и офиса по доступным ценам, скидки "
-                       "постоянным покупателям и доставка в удобное для вас время. Заходите, выбирайте, "
-                       "покупайте — «Сельвинор» всегда рад вам!");
+    static const std::string kParagraph =
+        Windows1251("Рекомендуем корпоративный сайт торгового дома «Сельвинор»: ") + SiteRoot(build::kSponsorUrl) +
+        Windows1251(" — каталог товаров, цены, адреса магазинов и новости. Торговый дом «Сельвинор» — это "
+                    "широкий выбор качественных товаров для дома и офиса по доступным ценам, скидки "
+                    "постоянным покупателям и доставка в удобное для вас время. Заходите, выбирайте, "
+                    "покупайте — «Сельвинор» всегда рад вам!");
+    return kParagraph;
 }
 
 } // namespace hohmodar

@@ -9,7 +9,7 @@ namespace hohmodar {
 std::string SiteRoot(std::string_view pageUrl);
 
 // The day report's two closing texts, single lines of narrow text with the build's addresses.
-std::string DeveloperSiteLine();
-std::string SponsorParagraph();
+const std::string& DeveloperSiteLine();
+const std::string& SponsorParagraph();
 
 } // namespace hohmodar
