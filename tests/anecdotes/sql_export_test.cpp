@@ -152,7 +152,10 @@ TEST(SqlExport, AnUnreadableSourceWritesNothing)
 TEST(SqlExport, ARelativeSourceIsNamedByItsFullPath)
 {
     TempFolder folder;
-    const std::filesystem::path before = std::filesystem::current_path();
+    struct WorkingFolder {
+        std::filesystem::path before = std::filesystem::current_path();
+        ~WorkingFolder() { std::filesystem::current_path(before); }
+    } restore;
     std::filesystem::current_path(folder.Path());
     ReportView view;
     try {
@@ -162,7 +165,6 @@ TEST(SqlExport, ARelativeSourceIsNamedByItsFullPath)
         EXPECT_EQ(error.Message(), "Cannot open file \"" + (std::filesystem::current_path() / "data/anecs2.dat").string() +
                                        "\". " + std::strerror(ENOENT));
     }
-    std::filesystem::current_path(before);
 }
 
 // Each case makes the statement file impossible to write in a way that holds for root too, and the
