@@ -1,0 +1,101 @@
+// The day report over the six full-size event files beside its floor: one plain read of the same
+// six files.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/clock.h"
+#include "core/regional_settings.h"
+#include "core/report_view.h"
+#include "events/day_report.h"
+#include "floor_ratio.h"
+
+namespace {
+
+const std::filesystem::path kData = HOHMODAR_BENCH_DATA_DIR;
+
+std::string PlainRead(const std::filesystem::path& path)
+{
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    if (std::FILE* file = std::fopen(path.string().c_str(), "rb")) {
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+bool Ready(benchmark::State& state)
+{
+    for (const hohmodar::EventFile& file : hohmodar::EventFiles()) {
+        if (!std::filesystem::exists(kData / file.fileName)) {
+            state.SkipWithError("no full-size event files: run gen_data (bench/run-all does) first");
+            return false;
+        }
+    }
+    return true;
+}
+
+std::int64_t EventBytes()
+{
+    std::int64_t bytes = 0;
+    for (const hohmodar::EventFile& file : hohmodar::EventFiles())
+        bytes += static_cast<std::int64_t>(std::filesystem::file_size(kData / file.fileName));
+    return bytes;
+}
+
+// 8 March: a day on which every file has entries.
+const hohmodar::LocalDateTime kAt{{2008, 3, 8}, 12, 0, 0, 0};
+
+void DayReport(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    const hohmodar::FixedClock clock(kAt);
+    const hohmodar::RegionalSettings settings = hohmodar::RussianRegionalSettings();
+    hohmodar::ReportView view;
+    for (auto _ : state) {
+        hohmodar::ShowDayReport(view, kData, clock, settings);
+        benchmark::DoNotOptimize(view.Length());
+    }
+    state.counters["lines"] = static_cast<double>(view.LineCount());
+    state.SetBytesProcessed(state.iterations() * EventBytes());
+}
+BENCHMARK(DayReport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// As the window runs it: the system clock, read for the date line, each section and each rule key.
+void DayReportSystemClock(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    const hohmodar::SystemClock clock;
+    const hohmodar::RegionalSettings settings = hohmodar::RussianRegionalSettings();
+    hohmodar::ReportView view;
+    for (auto _ : state) {
+        hohmodar::ShowDayReport(view, kData, clock, settings);
+        benchmark::DoNotOptimize(view.Length());
+    }
+}
+BENCHMARK(DayReportSystemClock)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void DayReportFloor(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    for (auto _ : state) {
+        for (const hohmodar::EventFile& file : hohmodar::EventFiles()) {
+            const std::string bytes = PlainRead(kData / file.fileName);
+            benchmark::DoNotOptimize(bytes.data());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * EventBytes());
+}
+BENCHMARK(DayReportFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWithFloorRatios(argc, argv, {{"DayReport", "DayReportFloor", 2.0}});
+}
