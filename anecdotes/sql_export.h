@@ -14,7 +14,7 @@ std::string ToWebText(std::string_view text);
 // The web text with apostrophes turned into double quotes and backslashes doubled.
 std::string ToSqlText(std::string_view text);
 
-// The statement file's place when the build names none: $HOME/temp/sql/anec.sql.
+// The statement file's place: the build's setting, or $HOME/temp/sql/anec.sql when the build names none.
 std::filesystem::path DefaultStatementFile();
 
 // Turns "anecs2.dat" in dataFolder into the statement file; progress hears each number as it is done.
