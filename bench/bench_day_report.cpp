@@ -5,12 +5,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/regional_settings.h"
 #include "core/report_view.h"
 #include "events/day_report.h"
+#include "events/event_report.h"
 #include "floor_ratio.h"
+#include "profile/ini_file.h"
 
 namespace {
 
@@ -78,6 +81,36 @@ void DayReportSystemClock(benchmark::State& state)
     }
 }
 BENCHMARK(DayReportSystemClock)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The match test and the entry texts alone, over sections read beforehand: the report's own share
+// apart from reading the profile files.
+void DayReportMatchingOnly(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    const hohmodar::FixedClock clock(kAt);
+    const hohmodar::RegionalSettings settings = hohmodar::RussianRegionalSettings();
+    const hohmodar::KeyContext context{clock, settings};
+    struct Section {
+        const hohmodar::EventFile* file;
+        std::vector<std::string> lines;
+    };
+    std::vector<Section> sections;
+    for (const hohmodar::EventFile& file : hohmodar::EventFiles()) {
+        hohmodar::TIniFile ini(kData / file.fileName);
+        for (const std::string& name : file.sections)
+            sections.push_back({&file, ini.ReadSectionValues(name)});
+    }
+    hohmodar::ReportView view;
+    for (auto _ : state) {
+        view.Clear();
+        for (const Section& section : sections)
+            hohmodar::AddMatchingEvents(view, section.lines, section.file->heading, section.file->color,
+                                        section.file->bold, context);
+        benchmark::DoNotOptimize(view.Length());
+    }
+}
+BENCHMARK(DayReportMatchingOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void DayReportFloor(benchmark::State& state)
 {

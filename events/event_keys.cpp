@@ -1,7 +1,5 @@
 #include "events/event_keys.h"
 
-#include <cstdio>
-
 #include "events/key_parser.h"
 
 namespace hohmodar {
@@ -25,9 +23,8 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b)
 
 std::string DayMonthText(const Date& date)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d.%02d", date.day % 100, date.month % 100);
-    return text;
+    const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
+    return {digit(date.day / 10), digit(date.day), '.', digit(date.month / 10), digit(date.month)};
 }
 
 // A year of one or two digits lands in the hundred years that begin 50 years before the current one.
@@ -75,7 +72,7 @@ bool KeyFallsOnToday(std::string_view key, std::string_view todayText, const Key
     // A key holding "WDM" is never a date: a date holds only digits, blanks and the one separator
     // character. So the rule is tried directly, and the date recognition, which reads the clock,
     // runs only for a key that already equals today's text.
-    if (key.find("WDM") != std::string_view::npos) {
+    if (HasRuleMarker(key)) {
         const auto date = RuleToDate(key, context);
         return date && SameTextIgnoringCase(DayMonthText(*date), todayText);
     }

@@ -8,15 +8,24 @@
 namespace hohmodar {
 namespace {
 
+// The "=" stands a few characters in, so a plain loop beats a library search here.
+std::size_t EqualsAt(std::string_view line)
+{
+    std::size_t at = 0;
+    while (at < line.size() && line[at] != '=')
+        ++at;
+    return at;
+}
+
 std::string_view KeyOf(std::string_view line)
 {
-    return line.substr(0, line.find('='));
+    return line.substr(0, EqualsAt(line));
 }
 
 std::string_view ValueOf(std::string_view line)
 {
-    const std::size_t equals = line.find('=');
-    return equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
+    const std::size_t equals = EqualsAt(line);
+    return equals == line.size() ? std::string_view() : line.substr(equals + 1);
 }
 
 // A key that occurs twice stands for its first value. Keys are matched the way the profile reader

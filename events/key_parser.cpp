@@ -90,9 +90,18 @@ private:
 
 } // namespace
 
+// A plain loop: keys are a few characters long, too short for a library search to pay off.
+bool HasRuleMarker(std::string_view key)
+{
+    for (std::size_t i = 0; i + kRuleMarker.size() <= key.size(); ++i)
+        if (key[i] == 'W' && key[i + 1] == 'D' && key[i + 2] == 'M')
+            return true;
+    return false;
+}
+
 std::optional<WeekdayRule> ParseRuleKey(std::string_view key)
 {
-    if (key.find(kRuleMarker) == std::string_view::npos)
+    if (!HasRuleMarker(key))
         return std::nullopt;
     std::string_view rest = key;
     Take(rest, kRuleMarker.size());

@@ -16,6 +16,9 @@ struct WeekdayRule {
     friend bool operator==(const WeekdayRule&, const WeekdayRule&) = default;
 };
 
+// True when "WDM", in exactly that case, stands anywhere in the key.
+bool HasRuleMarker(std::string_view key);
+
 // Nothing when the key holds no "WDM" (in exactly that case); otherwise the fields, each malformed
 // one taking its default.
 std::optional<WeekdayRule> ParseRuleKey(std::string_view key);
