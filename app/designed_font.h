@@ -1,0 +1,11 @@
+#pragma once
+#include <QFont>
+
+namespace hohmodar {
+
+// A font as the window descriptions give it: a family and a height in pixels. Where the family is not
+// installed, a plain sans-serif face stands in, rather than whatever the font configuration takes for
+// its kind (a chancery hand for "Comic Sans MS", on some systems).
+QFont DesignedFont(const char* family, int pixelSize, bool bold = false);
+
+} // namespace hohmodar
