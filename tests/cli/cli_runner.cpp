@@ -8,6 +8,9 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -41,12 +44,14 @@ std::string ReadBytes(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-CliRun RunCli(const std::vector<std::string>& args)
-{
-    TempFolder streams;
-    const std::string outPath = (streams / "out").string();
-    const std::string errPath = (streams / "err").string();
+namespace {
 
+// Starts the program with the given standard output and error, and waits for it after drain() has
+// read what it needs from the program.
+template <typename Drain>
+int Spawn(const std::vector<std::string>& args, int outFd, const std::string& errPath, const std::vector<int>& closeInChild,
+          Drain drain)
+{
     std::vector<std::string> argvText{HOHMODAR_CLI};
     argvText.insert(argvText.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -57,20 +62,65 @@ CliRun RunCli(const std::vector<std::string>& args)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    for (int fd : closeInChild)
+        posix_spawn_file_actions_addclose(&actions, fd);
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         throw std::runtime_error("cannot start " + argvText[0]);
 
+    drain();
     int waitStatus = 0;
     while (waitpid(pid, &waitStatus, 0) < 0 && errno == EINTR) {
     }
+    return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+}
+
+} // namespace
+
+CliRun RunCli(const std::vector<std::string>& args)
+{
+    TempFolder streams;
+    const std::string errPath = (streams / "err").string();
+    const int outFd = open((streams / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (outFd < 0)
+        throw std::runtime_error("cannot make the output file");
     CliRun run;
-    run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
-    run.out = ReadBytes(outPath);
+    run.status = Spawn(args, outFd, errPath, {}, [] {});
+    close(outFd);
+    run.out = ReadBytes(streams / "out");
+    run.err = ReadBytes(errPath);
+    return run;
+}
+
+CliRun RunCliOnTerminal(const std::vector<std::string>& args)
+{
+    TempFolder streams;
+    const std::string errPath = (streams / "err").string();
+    int master = -1;
+    int slave = -1;
+    termios raw{};
+    cfmakeraw(&raw);
+    if (openpty(&master, &slave, nullptr, &raw, nullptr) != 0)
+        throw std::runtime_error("cannot open a pseudo-terminal");
+    CliRun run;
+    run.status = Spawn(args, slave, errPath, {master, slave}, [&] {
+        close(slave);
+        char buffer[4096];
+        // Once the program has ended and closed its side, reading fails with EIO.
+        for (ssize_t got; (got = read(master, buffer, sizeof buffer)) != 0;) {
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                break;
+            }
+            run.out.append(buffer, static_cast<std::size_t>(got));
+        }
+    });
+    close(master);
     run.err = ReadBytes(errPath);
     return run;
 }

@@ -83,29 +83,39 @@ TEST(CliDay, TheLocaleOptionsShapeTheDateLineAndTheKeys)
     }
 }
 
-TEST(CliDay, TextHasOneLineForEachViewLineAndColourOnlyWhenAsked)
+TEST(CliDay, TextHasOneLineForEachViewLineWithColourOnATerminalOrWhenAsked)
 {
-    const std::vector<std::string> at{"--at", "2008-03-08 21:07", "--locale", "ru_RU"};
-    for (const char* color : {"never", "auto"}) {
-        auto options = at;
-        options.insert(options.end(), {"--color", color});
-        const auto lines = Day(Fixture("day").string(), options);
+    struct Case {
+        bool terminal;
+        const char* color; // nullptr: no --color
+        bool colored;
+    };
+    const Case cases[] = {
+        {false, nullptr, false}, {false, "auto", false}, {false, "never", false},
+        {false, "always", true}, {true, nullptr, true},  {true, "never", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.terminal ? "terminal, " : "pipe, ") + (c.color ? c.color : "no --color"));
+        std::vector<std::string> args{"day", "--data", Fixture("day").string(), "--at", "2008-03-08 21:07", "--locale",
+                                      "ru_RU"};
+        if (c.color)
+            args.insert(args.end(), {"--color", c.color});
+        const CliRun run = c.terminal ? RunCliOnTerminal(args) : RunCli(args);
+        EXPECT_EQ(run.status, 0);
+        const auto lines = Lines(run.out);
         ASSERT_GE(lines.size(), 4u);
-        EXPECT_EQ(lines[0], "На часах суббота, 8 март 2008, 21:07.");
-        EXPECT_EQ(lines[1], "Праздники сегодняшнего дня:");
-        EXPECT_EQ(lines[2], "Международный женский день");
+        if (c.colored) {
+            EXPECT_EQ(lines[0], "\x1b[1m\x1b[38;2;0;128;0mНа часах суббота, 8 март 2008, 21:07.\x1b[0m");
+            EXPECT_EQ(lines[1], "\x1b[1m\x1b[38;2;255;0;0mПраздники сегодняшнего дня:\x1b[0m");
+            EXPECT_EQ(lines[2], "\x1b[1m\x1b[38;2;255;0;0mМеждународный женский день\x1b[0m");
+        } else {
+            EXPECT_EQ(lines[0], "На часах суббота, 8 март 2008, 21:07.");
+            EXPECT_EQ(lines[1], "Праздники сегодняшнего дня:");
+            EXPECT_EQ(lines[2], "Международный женский день");
+            EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+        }
         EXPECT_EQ(lines[3], "");
-        for (const std::string& line : lines)
-            EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
     }
-
-    auto options = at;
-    options.insert(options.end(), {"--color", "always"});
-    const auto lines = Day(Fixture("day").string(), options);
-    ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "\x1b[1m\x1b[38;2;0;128;0mНа часах суббота, 8 март 2008, 21:07.\x1b[0m");
-    EXPECT_EQ(lines[1], "\x1b[1m\x1b[38;2;255;0;0mПраздники сегодняшнего дня:\x1b[0m");
-    EXPECT_EQ(lines[3], "");
 }
 
 TEST(CliDay, AMissingDataFolderGivesTheBareReport)
