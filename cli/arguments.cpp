@@ -36,7 +36,7 @@ std::optional<std::string> ParsedOptions::Value(std::string_view name) const
     return found->second;
 }
 
-ParsedOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const std::string> args)
+ParsedOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const std::string> args, bool takesOperands)
 {
     ParsedOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -52,6 +52,9 @@ ParsedOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const st
             spec = FindShort(specs, arg.substr(0, 2));
             if (spec && arg.size() > 2)
                 attached = std::string(arg.substr(2));
+        } else if (takesOperands) {
+            options.AddOperand(std::string(arg));
+            continue;
         } else {
             throw UsageError("unexpected argument " + Quoted(arg));
         }

@@ -24,12 +24,18 @@ public:
     bool Has(std::string_view name) const { return values_.find(name) != values_.end(); }
     std::optional<std::string> Value(std::string_view name) const;
 
+    // The arguments that are no options, in order, for a command that takes operands.
+    void AddOperand(std::string operand) { operands_.push_back(std::move(operand)); }
+    const std::vector<std::string>& Operands() const { return operands_; }
+
 private:
     std::map<std::string, std::string, std::less<>> values_;
+    std::vector<std::string> operands_;
 };
 
-// Raises UsageError for an unknown option, a missing value, a value given to a switch, or any
-// argument that is not an option.
-ParsedOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const std::string> args);
+// Raises UsageError for an unknown option, a missing value, a value given to a switch, or, unless the
+// command takes operands, any argument that is not an option.
+ParsedOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const std::string> args,
+                           bool takesOperands = false);
 
 } // namespace hohmodar::cli

@@ -24,6 +24,8 @@ struct Command {
     std::string_view summary;
     std::span<const OptionSpec> options;
     int (*run)(const ParsedOptions& options, const CommandContext& context);
+    // The operands' name for the help, such as "FILE..."; a command without it takes no operands.
+    std::string_view operands = {};
 };
 
 // Every subcommand, in the order the help lists them.

@@ -51,7 +51,7 @@ int Dispatch(std::span<const std::string> args, const CommandContext& context)
             return 0;
         }
     }
-    return command->run(ParseOptions(command->options, rest), context);
+    return command->run(ParseOptions(command->options, rest, !command->operands.empty()), context);
 }
 
 } // namespace

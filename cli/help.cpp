@@ -19,6 +19,8 @@ std::string Synopsis(const Command& command)
         }
         line += ']';
     }
+    if (!command.operands.empty())
+        line += " " + std::string(command.operands);
     return line + "\n";
 }
 
