@@ -4,11 +4,11 @@
 
 namespace hohmodar {
 
-const char* const kMainPicture = ":/hohmodar/main_picture.jpg";
-const char* const kAboutPicture = ":/hohmodar/about_picture.jpg";
-const char* const kEventsGlyph = ":/hohmodar/events_glyph.bmp";
-const char* const kAnecdotesGlyph = ":/hohmodar/anecdotes_glyph.bmp";
-const char* const kApplicationIcon = ":/hohmodar/icon.ico";
+const char* const kMainPicture = ":/assets/main.jpg";
+const char* const kAboutPicture = ":/assets/about.jpg";
+const char* const kEventsGlyph = ":/assets/glyph_events.bmp";
+const char* const kAnecdotesGlyph = ":/assets/glyph_anecdotes.bmp";
+const char* const kApplicationIcon = ":/assets/icon.ico";
 
 QImage LoadPicture(const char* resource)
 {
@@ -20,7 +20,7 @@ std::vector<QIcon> MenuImages()
     std::vector<QIcon> images;
     images.reserve(kMenuImageCount);
     for (int i = 0; i < kMenuImageCount; ++i) {
-        const QImage image(QStringLiteral(":/hohmodar/menu/%1.png").arg(i, 2, 10, QLatin1Char('0')));
+        const QImage image(QStringLiteral(":/assets/menu_%1.png").arg(i, 2, 10, QLatin1Char('0')));
         images.push_back(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
     }
     return images;

@@ -155,6 +155,7 @@ void TForm1::createButtons()
         button->setGeometry(b.place);
         button->setText(b.caption);
         button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus); // a speed button never takes the focus
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(DesignedFont("Comic Sans MS", 12, true));
         button->setIcon(GlyphIcon(LoadPicture(b.glyph), 2));

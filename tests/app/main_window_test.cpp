@@ -97,6 +97,7 @@ TEST_F(MainWindow, StandsWhereDesignedWithItsComponentsInPlace)
 
 TEST_F(MainWindow, LabelButtonsAndPictureCarryTheirProperties)
 {
+    ASSERT_TRUE(ShowActive(form.get()));
     LinkLabel* label = form->Label1;
     EXPECT_EQ(label->text(), QStringLiteral("QUARMEL"));
     EXPECT_EQ(label->font().family(), QStringLiteral("MS Sans Serif"));
@@ -204,6 +205,11 @@ TEST_F(MainWindow, MenuHoldsItsItemsInOrderWithTheirImagesAndNoAccelerators)
         }
     }
     EXPECT_EQ(PlainMenuCaption(QStringLiteral("Чай & кофе")), QStringLiteral("Чай && кофе"));
+
+    form->show();
+    form->N1->popup(form->mapToGlobal(QPoint(0, form->menuBar()->height())));
+    SaveScreenshot(form->N1, "main_window_menu");
+    form->N1->hide();
 }
 
 TEST_F(MainWindow, LabelTurnsRedUnderTheMouseAndBlackAfter)
