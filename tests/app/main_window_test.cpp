@@ -328,9 +328,8 @@ TEST_F(MainWindow, LinksOpenTheirAddressesOwnedByTheWindow)
 TEST_F(MainWindow, OnceTheViewIsShownThePictureNeverComesBackNorOpensAnything)
 {
     ASSERT_TRUE(ShowActive(form.get()));
-    form->Button3->click(); // the export shows the view and leaves it empty
+    form->Button1->click();
     ASSERT_TRUE(form->mem->isVisible());
-    EXPECT_EQ(form->View().Length(), 0u);
     for (int round = 0; round < 2; ++round) {
         form->Button2->click();
         form->resize(500, 600);
@@ -372,6 +371,31 @@ TEST_F(MainWindow, AnErrorEndsTheCommandAndIsReportedAndTheProgramGoesOn)
     form->Button1->click();
     EXPECT_EQ(ReportedErrors().size(), 1u);
     EXPECT_NE(form->View().Text().find(Narrow("День проверки окон")), std::string::npos);
+}
+
+TEST_F(MainWindow, HiddenExportWritesTheStatementFileCountingOnItsButton)
+{
+    TempFolder data;
+    context.dataFolder = data.Path();
+    context.statementFile = scratch.Path() / "anec.sql";
+    form->AddLine("old", clRed, true);
+
+    // Without its source the export fails like any command: reported, the view shown and emptied.
+    form->Button3->click();
+    ASSERT_EQ(ReportedErrors().size(), 1u);
+    EXPECT_TRUE(ReportedErrors()[0].text.startsWith(QStringLiteral("Cannot open file \"")));
+    EXPECT_TRUE(form->mem->isVisibleTo(form.get()));
+    EXPECT_EQ(form->View().Length(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(context.statementFile));
+
+    WriteFile(data.Path() / "anecs2.dat", "0=" + Narrow("Первый") + "\r\n1=" + Narrow("Второй") + "\r\n");
+    form->Button3->click();
+    EXPECT_EQ(ReportedErrors().size(), 1u);
+    const std::string statements = ReadFile(context.statementFile);
+    EXPECT_NE(statements.find("INSERT"), std::string::npos);
+    EXPECT_EQ(form->Button3->text(), QStringLiteral("15693")); // the last of the 15,694 numbers
+    EXPECT_TRUE(form->Button3->isHidden());
+    EXPECT_EQ(form->View().Length(), 0u);
 }
 
 namespace {
