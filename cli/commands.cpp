@@ -8,7 +8,8 @@ namespace hohmodar::cli {
 std::span<const Command> Commands()
 {
     // Built at the first call, after every command's own definition exists.
-    static const std::array kCommands{kDayCommand, kAnecdotesCommand, kExportSqlCommand};
+    static const std::array kCommands{kDayCommand,           kAnecdotesCommand,      kExportSqlCommand,
+                                      kImportFortunesCommand, kImportCalendarCommand, kCheckCommand};
     return kCommands;
 }
 

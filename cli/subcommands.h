@@ -7,5 +7,8 @@ namespace hohmodar::cli {
 extern const Command kDayCommand;
 extern const Command kAnecdotesCommand;
 extern const Command kExportSqlCommand;
+extern const Command kImportFortunesCommand;
+extern const Command kImportCalendarCommand;
+extern const Command kCheckCommand;
 
 } // namespace hohmodar::cli

@@ -1,0 +1,87 @@
+#include <array>
+#include <vector>
+
+#include "anecdotes/whole_file.h"
+#include "cli/import_output.h"
+#include "cli/option_values.h"
+#include "cli/subcommands.h"
+#include "cli/usage_error.h"
+#include "core/exceptions.h"
+#include "core/narrow_text.h"
+#include "packs/calendar_import.h"
+#include "packs/profile_output.h"
+
+namespace hohmodar::cli {
+namespace {
+
+constexpr std::array kOptions{
+    OptionSpec{"-o", "-o", "FILE", "the event file to write"},
+    OptionSpec{"--section", "", "NAME", "its section (MainDates, Dates, Religious or Extended for the day report)"},
+    kForceOption,
+};
+
+std::string SectionName(const ParsedOptions& options)
+{
+    const auto value = options.Value("--section");
+    if (!value)
+        throw UsageError("the section is missing (--section NAME)");
+    const std::string name = ReadNarrowText("--section", *value);
+    const bool breaks = name.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+    if (name.empty() || breaks || TrimProfileBlanks(name) != name)
+        throw UsageError("--section wants a name without line breaks or blanks at its ends, not \"" + *value + "\"");
+    return name;
+}
+
+std::optional<std::string> ReadInclude(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    try {
+        return ReadWholeFile(path);
+    } catch (const EFOpenError&) {
+        return std::nullopt;
+    }
+}
+
+std::string Summary(const std::filesystem::path& target, const std::string& section, const CalendarImport& import)
+{
+    return target.string() + ": " + std::to_string(import.keys) + " keys in [" + NarrowToUtf8(section) + "] from " +
+           std::to_string(import.entries) + " entries of " + std::to_string(import.files) +
+           (import.files == 1 ? " file; " : " files; ") + std::to_string(import.replaced) +
+           " characters replaced by \"?\"; " + std::to_string(import.repeats) + " repeated entries dropped; " +
+           std::to_string(import.omitted.size()) + " lines left out\n";
+}
+
+int Run(const ParsedOptions& options, const CommandContext& context)
+{
+    const std::filesystem::path target = ImportTarget(options);
+    const std::string section = SectionName(options);
+    const bool force = options.Has("--force");
+    if (options.Operands().empty())
+        throw UsageError("no calendar file given");
+    try {
+        RefuseToOverwrite(target, force);
+        std::vector<CalendarSource> sources;
+        for (const std::string& name : options.Operands())
+            sources.push_back(CalendarSource{name, ReadWholeFile(name)});
+        const CalendarImport import = ImportCalendar(sources, section, SelectedCodePage(), ReadInclude);
+        for (const CalendarOmitted& line : import.omitted)
+            WriteText(context.err, line.source + ":" + std::to_string(line.line) + ": left out, " + line.reason + ": " +
+                                       NarrowToUtf8(line.text) + "\n");
+        if (import.keys == 0)
+            return Failed(context.err, "no entries to write; nothing written");
+        WriteImport(target, import.eventFile, force);
+        WriteText(context.out, Summary(target, section, import));
+        return 0;
+    } catch (const Exception& e) {
+        return Failed(context.err, NarrowToUtf8(e.Message()));
+    }
+}
+
+} // namespace
+
+const Command kImportCalendarCommand{"import-calendar", "an event file section from calendar(1) files", kOptions,
+                                     Run, "FILE..."};
+
+} // namespace hohmodar::cli

@@ -1,0 +1,46 @@
+#include "cli/import_output.h"
+
+#include <system_error>
+
+#include "anecdotes/atomic_file.h"
+#include "cli/usage_error.h"
+#include "core/exceptions.h"
+
+namespace hohmodar::cli {
+
+std::filesystem::path ImportTarget(const ParsedOptions& options)
+{
+    const auto target = options.Value("-o");
+    if (!target || target->empty())
+        throw UsageError("the output file is missing (-o FILE)");
+    return std::filesystem::path(*target);
+}
+
+void RefuseToOverwrite(const std::filesystem::path& target, bool force)
+{
+    std::error_code error;
+    if (!force && std::filesystem::exists(std::filesystem::symlink_status(target, error)))
+        throw Exception("\"" + target.string() + "\" exists; give --force to replace it");
+}
+
+void WriteImport(const std::filesystem::path& target, std::string_view bytes, bool force)
+{
+    AtomicFile file(target);
+    file.Write(bytes);
+    RefuseToOverwrite(target, force);
+    file.Commit();
+}
+
+int Failed(std::FILE* err, const std::string& utf8Message)
+{
+    WriteText(err, "hohmodar-cli: " + utf8Message + "\n");
+    return 1;
+}
+
+void WriteText(std::FILE* stream, const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+} // namespace hohmodar::cli

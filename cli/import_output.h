@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "cli/arguments.h"
+
+namespace hohmodar::cli {
+
+inline constexpr OptionSpec kForceOption{"--force", "", "", "replace the output file when it exists"};
+
+// The output file of an importer: -o, required.
+std::filesystem::path ImportTarget(const ParsedOptions& options);
+
+// Raises an Exception when the file exists and --force was not given. Asked before the inputs are
+// read and again just before the write.
+void RefuseToOverwrite(const std::filesystem::path& target, bool force);
+
+// Writes the bytes in one step: a temporary file beside the target, renamed over it.
+void WriteImport(const std::filesystem::path& target, std::string_view bytes, bool force);
+
+// The error's message on the error stream, as "hohmodar-cli: <message>"; gives the exit status 1.
+int Failed(std::FILE* err, const std::string& utf8Message);
+
+void WriteText(std::FILE* stream, const std::string& text);
+
+} // namespace hohmodar::cli

@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The date part of a calendar(1) line (the text before its first tab), as narrow text:
+//
+//   form                         example                 read as
+//   month/day, numbers           03/08, 3/8              8 March
+//   day month, month day         8 марта, 8 Mar, Mar. 8   8 March (English or Russian month names,
+//                                                        full, genitive or short, with or without ".")
+//   month alone                  June                    1 June
+//   month/weekday ordinal        05/SunLast, Nov/SunLast  the last Sunday of the month
+//                                May Sun+2, 03/MonFirst  ordinals First..Fourth, Last, +1..+4, -1..-4
+//
+// and what an event key cannot say, which is told with its reason: dates that move with Easter or
+// another yearly reckoning (Easter, Paskha, the moon, equinoxes, solstices, and the local names that
+// "Paskha=Пасха" lines give them), "*" for every month or day, a weekday alone, a fifth weekday
+// (not every month has one), a date of one year only, a date marked "*" as varying from year to year.
+
+namespace hohmodar {
+
+struct CalendarDay {
+    int month = 1;
+    int day = 1;
+    friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
+};
+
+struct CalendarRule {
+    int month = 1;
+    int weekday = 1;    // 1 = Monday ... 7 = Sunday
+    int occurrence = 1; // 1..4 from the start of the month, -1..-4 from its end
+    friend bool operator==(const CalendarRule&, const CalendarRule&) = default;
+};
+
+struct CalendarOmission {
+    std::string reason;
+    friend bool operator==(const CalendarOmission&, const CalendarOmission&) = default;
+};
+
+using CalendarDate = std::variant<CalendarDay, CalendarRule, CalendarOmission>;
+
+// The names of the dates that an event key cannot hold, with the local names a file gives them.
+class CalendarNames {
+public:
+    explicit CalendarNames(unsigned codePage);
+
+    // "Paskha=Пасха": a line of this form names a date anew; false when the name is none of ours.
+    bool AddAlias(std::string_view name, std::string_view alias);
+
+    // The reason a field that begins with one of the names (and may go on with +N or -N) is left out,
+    // or nothing.
+    const std::string* ReasonFor(std::string_view field) const;
+
+    unsigned CodePage() const { return codePage_; }
+
+private:
+    struct Name {
+        std::string name;
+        const std::string* reason;
+    };
+    unsigned codePage_;
+    std::vector<Name> names_;
+};
+
+CalendarDate ReadCalendarDate(std::string_view datePart, const CalendarNames& names);
+
+} // namespace hohmodar

@@ -1,0 +1,307 @@
+#include "packs/calendar_import.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string_view>
+#include <tuple>
+
+#include "core/narrow_text.h"
+#include "packs/calendar_dates.h"
+#include "packs/fortune_import.h"
+#include "packs/profile_output.h"
+#include "profile/ini_file.h"
+#include "profile/profile_lines.h"
+
+namespace hohmodar {
+namespace {
+
+constexpr std::string_view kLineBreak = "%n";
+
+// Sorts the keys in the order of the year: by month, the fixed days before the rules.
+struct KeyOrder {
+    int month = 0;
+    int kind = 0; // 0 a fixed day, 1 a rule
+    int first = 0;
+    int second = 0;
+    auto operator<=>(const KeyOrder&) const = default;
+};
+
+KeyOrder OrderOf(const CalendarDate& date)
+{
+    if (const auto* day = std::get_if<CalendarDay>(&date))
+        return {day->month, 0, day->day, 0};
+    const auto& rule = std::get<CalendarRule>(date);
+    // First, second, ... fourth, then fourth from last ... last.
+    return {rule.month, 1, rule.occurrence > 0 ? rule.occurrence : 10 + rule.occurrence, rule.weekday};
+}
+
+std::string KeyOf(const CalendarDate& date)
+{
+    char key[32];
+    if (const auto* day = std::get_if<CalendarDay>(&date)) {
+        std::snprintf(key, sizeof key, "%02d.%02d", day->day, day->month);
+    } else {
+        const auto& rule = std::get<CalendarRule>(date);
+        std::snprintf(key, sizeof key, "WDM%d%d.%02d", rule.weekday, rule.occurrence, rule.month);
+    }
+    return key;
+}
+
+bool IsUtf8Name(std::string_view encoding)
+{
+    std::string upper(encoding);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper == "UTF-8" || upper == "UTF8";
+}
+
+struct Entry {
+    KeyOrder order;
+    std::string key;
+    std::string text; // narrow, its lines joined with "%n"
+    std::size_t replaced = 0;
+    CalendarOmitted where;
+};
+
+class Importer {
+public:
+    Importer(unsigned codePage, const CalendarIncludeReader& readInclude)
+        : codePage_(codePage), readInclude_(readInclude)
+    {
+    }
+
+    // Each file named on the command line starts with UTF-8 and no local names; an included file
+    // reads on as if it stood where it is included, with what is set so far, and what it sets holds
+    // after it too.
+    void Read(const CalendarSource& source)
+    {
+        Stream stream{std::string("UTF-8"), CalendarNames(codePage_)};
+        ReadFile(source.path, source.bytes, stream);
+    }
+
+    CalendarImport Finish(const std::string& section)
+    {
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        std::string file;
+        AppendProfileSection(file, section);
+        for (std::size_t i = 0; i < entries_.size();) {
+            std::size_t end = i;
+            std::string value;
+            std::vector<std::string_view> texts;
+            for (; end < entries_.size() && entries_[end].key == entries_[i].key; ++end) {
+                const Entry& entry = entries_[end];
+                if (std::find(texts.begin(), texts.end(), entry.text) != texts.end()) {
+                    ++result_.repeats;
+                    continue;
+                }
+                const std::size_t length = value.size() + (value.empty() ? 0 : kLineBreak.size()) + entry.text.size();
+                if (length > TIniFile::kMaxValueLength) {
+                    Omit(entry.where, "the day's entries would pass the 2,047 characters the program reads");
+                    continue;
+                }
+                if (!value.empty())
+                    value += kLineBreak;
+                value += entry.text;
+                texts.push_back(entry.text);
+                result_.replaced += entry.replaced;
+                ++result_.entries;
+            }
+            if (!value.empty()) {
+                AppendProfileEntry(file, entries_[i].key, value);
+                ++result_.keys;
+            }
+            i = end;
+        }
+        result_.eventFile = std::move(file);
+        return std::move(result_);
+    }
+
+private:
+    struct Stream {
+        std::string encoding;
+        CalendarNames names;
+        // The entry a line that begins with a tab goes on with: none, a kept one, or one left out.
+        enum class Last { None, Kept, Omitted } last = Last::None;
+    };
+
+    struct FileState {
+        const std::filesystem::path& path;
+        Stream& stream;
+    };
+
+    void ReadFile(const std::filesystem::path& path, std::string_view bytes, Stream& stream)
+    {
+        const std::string name = path.lexically_normal().string();
+        if (!read_.insert(name).second)
+            return;
+        ++result_.files;
+        FileState state{path, stream};
+        const ByteUnits units(bytes);
+        LineSplitter<ByteUnits> lines(units);
+        LineSpan span;
+        std::size_t number = 0;
+        bool inComment = false;
+        while (lines.Next(span)) {
+            ++number;
+            const std::string line = WithoutComments(bytes.substr(span.begin, span.end - span.begin), inComment);
+            Line(state, number, line);
+        }
+    }
+
+    // Drops "/* ... */", which may span lines.
+    static std::string WithoutComments(std::string_view line, bool& inComment)
+    {
+        std::string kept;
+        std::size_t at = 0;
+        while (at < line.size()) {
+            if (inComment) {
+                const std::size_t close = line.find("*/", at);
+                if (close == std::string_view::npos)
+                    return kept;
+                inComment = false;
+                at = close + 2;
+                continue;
+            }
+            const std::size_t open = line.find("/*", at);
+            kept.append(line.substr(at, open == std::string_view::npos ? std::string_view::npos : open - at));
+            if (open == std::string_view::npos)
+                break;
+            inComment = true;
+            at = open + 2;
+        }
+        return kept;
+    }
+
+    std::string Narrow(std::string_view bytes, const FileState& state, std::size_t* replaced) const
+    {
+        if (IsUtf8Name(state.stream.encoding))
+            return Utf8ToNarrow(bytes, replaced, codePage_);
+        return EncodedToNarrow(bytes, state.stream.encoding, replaced, codePage_);
+    }
+
+    void Omit(CalendarOmitted where, std::string reason)
+    {
+        where.reason = std::move(reason);
+        result_.omitted.push_back(std::move(where));
+    }
+
+    void Line(FileState& state, std::size_t number, std::string_view line)
+    {
+        const std::string_view trimmed = TrimProfileBlanks(line);
+        if (trimmed.empty())
+            return;
+        const CalendarOmitted where{state.path.string(), number, Narrow(line, state, nullptr), {}};
+        if (trimmed.front() == '#') {
+            Directive(state, where, trimmed.substr(1));
+            return;
+        }
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            Setting(state, where, trimmed);
+            return;
+        }
+        std::size_t replaced = 0;
+        const std::string text(TrimProfileBlanks(Narrow(line.substr(tab + 1), state, &replaced)));
+        const std::string datePart = Narrow(TrimProfileBlanks(line.substr(0, tab)), state, nullptr);
+        if (datePart.empty()) {
+            Continuation(state, where, text, replaced);
+            return;
+        }
+        const CalendarDate date = ReadCalendarDate(datePart, state.stream.names);
+        if (const auto* omission = std::get_if<CalendarOmission>(&date)) {
+            Omit(where, omission->reason);
+            state.stream.last = Stream::Last::Omitted;
+            return;
+        }
+        if (text.empty()) {
+            Omit(where, "no text");
+            state.stream.last = Stream::Last::Omitted;
+            return;
+        }
+        entries_.push_back(Entry{OrderOf(date), KeyOf(date), text, replaced, where});
+        state.stream.last = Stream::Last::Kept;
+    }
+
+    void Continuation(FileState& state, const CalendarOmitted& where, const std::string& text, std::size_t replaced)
+    {
+        if (state.stream.last == Stream::Last::None) {
+            Omit(where, "a continued line with no entry above it");
+        } else if (state.stream.last == Stream::Last::Kept && !text.empty()) {
+            Entry& entry = entries_.back();
+            entry.text.append(kLineBreak).append(text);
+            entry.replaced += replaced;
+        }
+    }
+
+    void Setting(FileState& state, const CalendarOmitted& where, std::string_view setting)
+    {
+        const std::size_t equals = setting.find('=');
+        if (equals == std::string_view::npos) {
+            Omit(where, "no tab between the date and the text");
+            return;
+        }
+        const std::string_view name = TrimProfileBlanks(setting.substr(0, equals));
+        const std::string_view value = TrimProfileBlanks(setting.substr(equals + 1));
+        if (name == "LANG") {
+            const std::size_t dot = value.find('.');
+            std::string encoding = dot == std::string_view::npos ? "UTF-8" : std::string(value.substr(dot + 1));
+            if (const std::size_t at = encoding.find('@'); at != std::string::npos)
+                encoding.resize(at);
+            if (FortuneEncodingFit(encoding) != EncodingFit::Fits) {
+                Omit(where, "an encoding that cannot be read here; the lines are read as UTF-8");
+                encoding = "UTF-8";
+            }
+            state.stream.encoding = encoding;
+            return;
+        }
+        state.stream.names.AddAlias(name, Narrow(value, state, nullptr));
+    }
+
+    void Directive(FileState& state, const CalendarOmitted& where, std::string_view directive)
+    {
+        directive = TrimProfileBlanks(directive);
+        if (!directive.starts_with("include"))
+            return; // #define, #ifndef, #endif, ...: include guards and the like
+        std::string_view name = TrimProfileBlanks(directive.substr(7));
+        if (name.size() < 2 || !((name.front() == '<' && name.back() == '>') || (name.front() == '"' && name.back() == '"'))) {
+            Omit(where, "an include without a file name in <> or \"\"");
+            return;
+        }
+        name = name.substr(1, name.size() - 2);
+        for (std::filesystem::path folder = state.path.parent_path();; folder = folder.parent_path()) {
+            const std::filesystem::path candidate = folder / std::string(name);
+            if (const auto bytes = readInclude_(candidate)) {
+                ReadFile(candidate, *bytes, state.stream);
+                state.stream.last = Stream::Last::None; // a tab line after it does not go on with the included file
+                return;
+            }
+            if (folder == folder.parent_path() || folder.empty())
+                break;
+        }
+        Omit(where, "an included file that cannot be found or read");
+    }
+
+    unsigned codePage_;
+    const CalendarIncludeReader& readInclude_;
+    std::set<std::string> read_;
+    std::vector<Entry> entries_;
+    CalendarImport result_;
+};
+
+} // namespace
+
+CalendarImport ImportCalendar(std::span<const CalendarSource> sources, const std::string& section, unsigned codePage,
+                              const CalendarIncludeReader& readInclude)
+{
+    Importer importer(codePage, readInclude);
+    for (const CalendarSource& source : sources)
+        importer.Read(source);
+    return importer.Finish(section);
+}
+
+} // namespace hohmodar

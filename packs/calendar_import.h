@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace hohmodar {
+
+// calendar(1) files: one entry a line, the date (packs/calendar_dates.h), a tab, the text; a line
+// that begins with a tab goes on with the entry above it. "/* */" comments are dropped; "#include"
+// reads another file, found beside the including one or in a folder above it, once however often it
+// is named; the other "#" lines and the "NAME=value" settings are no entries, except "LANG=" (its
+// encoding, after the ".", reads the lines after it; UTF-8 until then) and the local names of the
+// special dates ("Paskha=Пасха").
+struct CalendarSource {
+    std::filesystem::path path;
+    std::string bytes;
+};
+
+// An included file's bytes, or nothing when it cannot be read.
+using CalendarIncludeReader = std::function<std::optional<std::string>(const std::filesystem::path&)>;
+
+// A line that says something the event file cannot hold, or a file that cannot be read.
+struct CalendarOmitted {
+    std::string source;
+    std::size_t line = 0;
+    std::string text; // the line, as narrow text
+    std::string reason;
+};
+
+struct CalendarImport {
+    std::string eventFile; // one section of DD.MM and WDM keys, ready to be written
+    std::size_t keys = 0;
+    std::size_t entries = 0;   // the entries written
+    std::size_t files = 0;     // the files read, includes among them
+    std::size_t replaced = 0;  // characters of the written entries that became "?"
+    std::size_t repeats = 0;   // entries dropped as the same text again on the same day
+    std::vector<CalendarOmitted> omitted;
+};
+
+// The entries of the sources as the section: one key for each day or rule, in the order of the
+// year, its entries joined with "%n" in the order they were read, since the day report shows the
+// first value of a repeated key. The section name is narrow text; so is everything written.
+CalendarImport ImportCalendar(std::span<const CalendarSource> sources, const std::string& section, unsigned codePage,
+                              const CalendarIncludeReader& readInclude);
+
+} // namespace hohmodar

@@ -1,0 +1,148 @@
+#include "packs/fortune_import.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include "core/narrow_text.h"
+#include "packs/profile_output.h"
+#include "profile/ini_file.h"
+#include "profile/profile_lines.h"
+
+namespace hohmodar {
+namespace {
+
+constexpr char kLineMark = '\x01';
+
+bool IsUtf8(std::string encoding)
+{
+    std::transform(encoding.begin(), encoding.end(), encoding.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
+    return encoding == "UTF-8" || encoding == "UTF8";
+}
+
+bool IsBlankLine(std::string_view line)
+{
+    return TrimProfileBlanks(line).empty();
+}
+
+bool IsSeparator(std::string_view line)
+{
+    return TrimProfileBlanks(line) == "%" && line.front() == '%';
+}
+
+class Importer {
+public:
+    Importer(const std::string& encoding, unsigned codePage)
+        : encoding_(encoding), utf8_(IsUtf8(encoding)), codePage_(codePage)
+    {
+    }
+
+    void Add(const FortuneSource& source)
+    {
+        const ByteUnits units(source.bytes);
+        LineSplitter<ByteUnits> splitter(units);
+        std::vector<std::string_view> lines;
+        std::size_t number = 0;
+        std::size_t first = 1;
+        bool afterSeparator = false;
+        LineSpan span;
+        while (splitter.Next(span)) {
+            ++number;
+            const std::string_view line = std::string_view(source.bytes).substr(span.begin, span.end - span.begin);
+            if (!IsSeparator(line)) {
+                lines.push_back(line);
+                continue;
+            }
+            // Blanks before the first separator or after the last are no entry of their own.
+            Entry(source.name, first, lines, afterSeparator);
+            lines.clear();
+            first = number + 1;
+            afterSeparator = true;
+        }
+        Entry(source.name, first, lines, false);
+    }
+
+    FortuneImport Finish()
+    {
+        std::string collection;
+        AppendProfileSection(collection, "config");
+        AppendProfileEntry(collection, "count", std::to_string(values_.size()));
+        collection += "\r\n";
+        AppendProfileSection(collection, "data");
+        for (std::size_t i = 0; i < values_.size(); ++i)
+            AppendProfileEntry(collection, std::to_string(i), values_[i]);
+        result_.collection = std::move(collection);
+        result_.anecdotes = values_.size();
+        return std::move(result_);
+    }
+
+private:
+    void Entry(const std::string& source, std::size_t firstLine, std::vector<std::string_view> lines, bool counts)
+    {
+        while (!lines.empty() && IsBlankLine(lines.front())) {
+            lines.erase(lines.begin());
+            ++firstLine;
+        }
+        while (!lines.empty() && IsBlankLine(lines.back()))
+            lines.pop_back();
+        if (lines.empty()) {
+            if (counts)
+                ++result_.emptySkipped;
+            return;
+        }
+        std::string joined;
+        for (std::string_view line : lines) {
+            if (!joined.empty())
+                joined += '\n';
+            joined.append(line);
+        }
+        std::size_t replaced = 0;
+        std::string narrow = utf8_ ? Utf8ToNarrow(joined, &replaced, codePage_)
+                                   : EncodedToNarrow(joined, encoding_, &replaced, codePage_);
+        for (char& c : narrow) {
+            if (c == '\n') {
+                c = kLineMark;
+            } else if (c == '\0') {
+                // The reader would end the value at a NUL.
+                c = '?';
+                ++replaced;
+            }
+        }
+        const std::string_view value = TrimProfileBlanks(narrow);
+        if (value.size() > TIniFile::kMaxValueLength) {
+            result_.tooLong.push_back(LongFortune{source, firstLine, value.size()});
+            return;
+        }
+        result_.replaced += replaced;
+        values_.emplace_back(value);
+    }
+
+    std::string encoding_;
+    bool utf8_;
+    unsigned codePage_;
+    std::vector<std::string> values_;
+    FortuneImport result_;
+};
+
+} // namespace
+
+EncodingFit FortuneEncodingFit(const std::string& encoding)
+{
+    const std::string_view probe = "%\r\n\t azAZ09=[]";
+    try {
+        return EncodedToNarrow(probe, encoding) == probe ? EncodingFit::Fits : EncodingFit::NotAsciiBased;
+    } catch (const std::runtime_error&) {
+        return EncodingFit::Unknown;
+    }
+}
+
+FortuneImport ImportFortunes(std::span<const FortuneSource> sources, const std::string& encoding, unsigned codePage)
+{
+    Importer importer(encoding, codePage);
+    for (const FortuneSource& source : sources)
+        importer.Add(source);
+    return importer.Finish();
+}
+
+} // namespace hohmodar

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace hohmodar {
+
+// Fortune-cookie files: entries separated by lines that hold a lone "%" (blanks may follow it), in
+// an encoding where ASCII characters stand for themselves (UTF-8, KOI8-R, ...).
+struct FortuneSource {
+    std::string name; // as the user named it, for messages
+    std::string bytes;
+};
+
+// An entry left out because the profile reader would cut it: a cut anecdote is a broken one.
+struct LongFortune {
+    std::string source;
+    std::size_t line = 0;   // the entry's first line
+    std::size_t length = 0; // characters of its value
+};
+
+struct FortuneImport {
+    std::string collection; // the anecdote collection's bytes, ready to be written
+    std::size_t anecdotes = 0;
+    std::size_t replaced = 0;     // characters of the written anecdotes that became "?"
+    std::size_t emptySkipped = 0; // entries between two separators that hold only blanks
+    std::vector<LongFortune> tooLong;
+};
+
+enum class EncodingFit { Fits, Unknown, NotAsciiBased };
+
+// Whether entries in this encoding can be split at their "%" lines byte by byte.
+EncodingFit FortuneEncodingFit(const std::string& encoding);
+
+// Every entry of the sources, in order, as anecdotes 0, 1, ...: its line breaks become line marks,
+// its text is converted to narrow text in the code page ("?" for what the code page cannot hold),
+// its blank lines and blanks at both ends are dropped, and it is stored so that the profile reader
+// gives it back unchanged. The encoding must fit (FortuneEncodingFit).
+FortuneImport ImportFortunes(std::span<const FortuneSource> sources, const std::string& encoding, unsigned codePage);
+
+} // namespace hohmodar

@@ -1,0 +1,38 @@
+#include "packs/profile_output.h"
+
+#include "profile/profile_lines.h"
+
+namespace hohmodar {
+
+std::string_view TrimProfileBlanks(std::string_view text)
+{
+    while (!text.empty() && IsProfileBlank(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && IsProfileBlank(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string StoredProfileValue(std::string_view text)
+{
+    const bool enclosed = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+    if (!enclosed)
+        return std::string(text);
+    const char quote = text.front();
+    std::string stored;
+    stored.reserve(text.size() + 2);
+    stored.append(1, quote).append(text).append(1, quote);
+    return stored;
+}
+
+void AppendProfileSection(std::string& file, std::string_view name)
+{
+    file.append("[").append(name).append("]\r\n");
+}
+
+void AppendProfileEntry(std::string& file, std::string_view key, std::string_view text)
+{
+    file.append(key).append("=").append(StoredProfileValue(text)).append("\r\n");
+}
+
+} // namespace hohmodar
