@@ -16,7 +16,6 @@ std::string JsonString(std::string_view utf8)
         case '"': json += "\\\""; break;
         case '\\': json += "\\\\"; break;
         case '\r': json += "\\r"; break;
-        case '\n': json += "\\n"; break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escape[8];

@@ -6,8 +6,8 @@
 
 namespace hohmodar::cli {
 
-// UTF-8 text as a JSON string, quotes included: CR and LF as \r and \n, every other control
-// character as \uXXXX.
+// UTF-8 text as a JSON string, quotes included: CR as \r, which every entry of the day report holds,
+// and every other control character, LF included, as \uXXXX.
 std::string JsonString(std::string_view utf8);
 
 // One JSON object a line for each AddLine call the view holds, in order:

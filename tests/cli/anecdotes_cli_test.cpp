@@ -50,8 +50,18 @@ TEST(CliAnecdotes, JsonHasOneObjectForEachAddLine)
 {
     const CliRun run = RunCli({"anecdotes", "--data", Fixture("one_anecdote").string(), "--json"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, JsonLine(kLine1 + "\\r\\n" + kLine2 + "\\r\\n" + kLine3, "#000000", true) +
-                           JsonLine("\\r\\n", "#000000", true));
+    EXPECT_EQ(run.out, JsonLine(kLine1 + "\\r\\u000A" + kLine2 + "\\r\\u000A" + kLine3, "#000000", true) +
+                           JsonLine("\\r\\u000A", "#000000", true));
+}
+
+TEST(CliAnecdotes, JsonEscapesQuotesBackslashesAndControlCharacters)
+{
+    TempFolder data;
+    WriteCollection(data.Path(), 1, "say \"C:\\temp\"\tnow\x02 \xB9 5");
+    const CliRun run = RunCli({"anecdotes", "--data", data.Path().string(), "--json"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with(JsonLine("say \\\"C:\\\\temp\\\"\\u0009now\\u0002 № 5", "#000000", true)))
+        << run.out;
 }
 
 TEST(CliAnecdotes, CountSetsHowManyAreShown)
