@@ -85,12 +85,16 @@ TEST_F(MainWindow, StandsWhereDesignedWithItsComponentsInPlace)
     }
 
     // Growing and shrinking keeps the bar 46 high at the bottom and the buttons where designed.
-    for (const QSize size : {QSize(600, 700), QSize(200, 300)}) {
+    // The picture shrinks proportionally, centred.
+    const std::pair<QSize, PictureRect> sizes[] = {{QSize(600, 700), {0, 22, 598, 607}},
+                                                   {QSize(200, 300), {0, 25, 198, 201}}};
+    for (const auto& [size, drawn] : sizes) {
         SCOPED_TRACE(size.width());
         form->resize(size.width(), size.height() + form->menuBar()->height());
         QApplication::processEvents();
         EXPECT_EQ(form->Panel1->geometry(), QRect(0, size.height() - 46, size.width(), 46));
         EXPECT_EQ(form->Image1->geometry(), QRect(1, 1, size.width() - 2, size.height() - 48));
+        EXPECT_EQ(form->Image1->DrawnRect(), drawn);
         EXPECT_EQ(form->Button2->geometry(), QRect(264, 13, 129, 25));
     }
 }
