@@ -252,8 +252,10 @@ CalendarDate FromTwoFields(const Field& first, const Field& second)
     for (const Field* field : {&first, &second})
         if (field->kind == Kind::Special)
             return Omit(*field->reason);
-    if (first.kind == Kind::Star || second.kind == Kind::Star)
-        return Omit(first.kind == Kind::Star ? "a day of every month" : "every day of a month");
+    if (first.kind == Kind::Star || second.kind == Kind::Star) {
+        const bool ofAMonth = first.kind == Kind::Month || second.kind == Kind::Month;
+        return Omit(ofAMonth ? "every day of a month" : "a day of every month");
+    }
     const bool firstIsMonth = first.kind == Kind::Month || first.kind == Kind::Number;
     if (first.kind == Kind::Number && second.kind == Kind::Number)
         return FixedDay(first.number, second.number);
