@@ -18,7 +18,7 @@ constexpr std::string_view kStatementEnd = "');\r\n";
 
 // Statements go to the temporary file in pieces of about this size, so the export needs no buffer
 // of the whole statement file; the statement file itself only changes at the final rename.
-constexpr std::size_t kPiece = 1 << 16;
+constexpr std::size_t kPiece = 1 << 20;
 
 void AppendStatement(std::string& piece, std::string_view value)
 {

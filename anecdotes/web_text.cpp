@@ -1,3 +1,5 @@
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "anecdotes/sql_export.h"
@@ -27,7 +29,7 @@ constexpr std::array<SqlByte, 256> kSqlBytes = [] {
 }();
 
 // Blocks of this many bytes go through loops without branches, which the compiler turns into vector
-// instructions; only a block with a byte that grows (a line mark or a backslash) goes byte by byte.
+// instructions; a byte that grows (a line mark or a backslash) is written on its own.
 constexpr std::size_t kBlock = 32;
 
 // Maps a block whose bytes each stay one byte; false when it holds a byte that grows.
@@ -53,6 +55,29 @@ bool MapBlock(const char* in, char* out)
     }
     std::memcpy(out, mapped, kBlock);
     return grows == 0;
+}
+
+// Where the first line mark or backslash stands in a block that holds one. Eight bytes at a time: the
+// lowest byte that equals the pattern sets the lowest flag ("has a zero byte" on word ^ pattern),
+// which on a little-endian machine is the first of them in the text.
+std::size_t FirstGrowing(const char* block)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHighs = 0x8080808080808080u;
+        const auto zeroBytes = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+        for (std::size_t at = 0; at < kBlock; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, block + at, sizeof word);
+            const std::uint64_t found = zeroBytes(word ^ (kOnes * kLineMark)) | zeroBytes(word ^ (kOnes * '\\'));
+            if (found != 0)
+                return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    std::size_t at = 0;
+    while (block[at] != '\x01' && block[at] != '\\')
+        ++at;
+    return at;
 }
 
 char* WriteBytewise(char* out, const char* in, std::size_t count)
@@ -101,11 +126,25 @@ std::size_t SqlTextSize(std::string_view text)
 char* WriteSqlText(char* out, std::string_view text)
 {
     const char* in = text.data();
-    std::size_t left = text.size();
-    // A block's bytes never shrink, so its mapped form fits where its SQL text goes.
-    for (; left >= kBlock; in += kBlock, left -= kBlock)
-        out = MapBlock(in, out) ? out + kBlock : WriteBytewise(out, in, kBlock);
-    return WriteBytewise(out, in, left);
+    const char* const end = in + text.size();
+    // Whatever a block writes past its bytes' SQL text is overwritten by what follows: the input
+    // left is at least a block, and no byte shrinks, so it always has room.
+    while (end - in >= static_cast<std::ptrdiff_t>(kBlock)) {
+        if (MapBlock(in, out)) {
+            in += kBlock;
+            out += kBlock;
+            continue;
+        }
+        // The mapped bytes before the first byte that grows are right as they are; the next block
+        // starts just after that byte.
+        const std::size_t plain = FirstGrowing(in);
+        out += plain;
+        in += plain;
+        const SqlByte& sql = kSqlBytes[static_cast<unsigned char>(*in++)];
+        std::memcpy(out, sql.bytes, sizeof sql.bytes);
+        out += sql.length;
+    }
+    return WriteBytewise(out, in, static_cast<std::size_t>(end - in));
 }
 
 std::string ToSqlText(std::string_view text)

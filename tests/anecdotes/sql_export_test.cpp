@@ -85,6 +85,8 @@ TEST(SqlExport, SourcesBecomeOneStatementPerNumber)
         {"LF only, no final break", "1=one\n2=two\n3=three", {{1, "one"}, {2, "two"}, {3, "three"}}},
         {"LF CR is two breaks", "1=one\n\r2=two", {{1, "one"}, {2, "two"}}},
         {"hostile value", "6=a'b\\c\td\\\r\n", {{6, "a\"b\\\\c?d\\\\"}}},
+        {"long lines with tabs", "8=" + std::string(70, 'a') + "\t" + std::string(40, 'b') + "\r9=" + std::string(90, 'c'),
+         {{8, std::string(70, 'a') + "?" + std::string(40, 'b')}, {9, std::string(90, 'c')}}},
         {"empty source", "", {}},
     };
     for (const Case& c : cases) {

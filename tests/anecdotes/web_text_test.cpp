@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+
+#include "core/replace_all.h"
 
 #include "anecdotes/sql_export.h"
 
@@ -59,5 +62,22 @@ TEST(WebText, TextsBecomeWebAndSqlText)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ToWebText(c.text), c.web);
         EXPECT_EQ(ToSqlText(c.text), c.sql);
+    }
+}
+
+// The SQL text goes through blocks of bytes at a time; whatever the lengths and wherever the bytes
+// that grow fall, it must be the web text with its apostrophes and backslashes replaced.
+TEST(WebText, SqlTextOfLongTextsIsTheWebTextQuoted)
+{
+    std::mt19937 engine(42);
+    const char heavy[] = {'\x01', '\\', '\'', '\xC0', ' ', '\x97'};
+    for (int length = 0; length <= 200; ++length) {
+        for (int round = 0; round < 20; ++round) {
+            std::string text(static_cast<std::size_t>(length), '\0');
+            for (char& c : text)
+                c = round % 2 == 0 ? static_cast<char>(engine()) : heavy[engine() % sizeof heavy];
+            const std::string expected = ReplaceAll(ReplaceAll(ToWebText(text), "'", "\""), "\\", "\\\\");
+            ASSERT_EQ(ToSqlText(text), expected) << "length " << length << ", round " << round;
+        }
     }
 }
