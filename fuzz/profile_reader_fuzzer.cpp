@@ -1,9 +1,12 @@
-// Random file bytes through the profile reader: every section listed, every key read back. Then one
-// write, whose result must read back with the new value and with every other section and key as it
-// was, which holds the reader and the writer to the same dialect.
+// Random file bytes through the profile reader: every section listed, every key read back, once from
+// a document read whole and once from one read on demand. Then one write, whose result must read
+// back with the new value and with every other section and key as it was, which holds the reader and
+// the writer to the same dialect.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -37,8 +40,26 @@ Listing ListingOf(const ProfileSection& section)
     return listing;
 }
 
+// Asks a document read on demand what the whole one knows, each section's last key first.
+void CompareOnDemand(const std::string& bytes, ProfileDocument& whole)
+{
+    const std::string_view probe = "\x01no such name";
+    const auto lazy = hohmodar::ReadProfile(bytes, kCodePage);
+    for (const ProfileSection& section : whole.Sections()) {
+        const ProfileSection* found = lazy->Find(section.Name());
+        Check(found != nullptr && found->Name() == section.Name());
+        for (auto entry = section.Entries().rbegin(); entry != section.Entries().rend(); ++entry) {
+            const ProfileEntry* answer = lazy->Find(*found, entry->key);
+            Check(answer != nullptr && answer->value == section.Find(entry->key)->value);
+        }
+        Check((lazy->Find(*found, probe) == nullptr) == (section.Find(probe) == nullptr));
+        Check(ListingOf(lazy->Whole(*found)) == ListingOf(section));
+    }
+    Check((lazy->Find(probe) == nullptr) == (whole.Find(probe) == nullptr));
+}
+
 // The section and key to write: an existing pair, a new key in an existing section, or the setting.
-std::pair<std::string, std::string> Target(const ProfileDocument& document, std::size_t choice)
+std::pair<std::string, std::string> Target(ProfileDocument& document, std::size_t choice)
 {
     const auto& sections = document.Sections();
     const ProfileSection& section = sections[choice % sections.size()];
@@ -66,11 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(before->Find(section.Name()) == &section);
         listings.push_back(ListingOf(section));
     }
+    CompareOnDemand(bytes, *before);
 
     const auto [sectionName, key] = Target(*before, size);
     const std::string updated = hohmodar::ProfileWithValue(bytes, sectionName, key, "-12345", kCodePage);
     const auto after = hohmodar::ReadProfile(updated, kCodePage);
 
+    after->Sections();
     const ProfileSection* written = after->Find(sectionName);
     Check(written != nullptr);
     const ProfileEntry* entry = written->Find(key);

@@ -37,7 +37,7 @@ TIniFile::TIniFile(std::filesystem::path path) : path_(std::move(path)) {}
 
 TIniFile::~TIniFile() = default;
 
-const ProfileDocument& TIniFile::Document()
+ProfileDocument& TIniFile::Document()
 {
     if (!document_) {
         const unsigned codePage = SelectedCodePage();
@@ -53,8 +53,9 @@ const ProfileDocument& TIniFile::Document()
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue)
 {
-    const ProfileSection* found = Document().Find(section);
-    const ProfileEntry* entry = found ? found->Find(key) : nullptr;
+    ProfileDocument& document = Document();
+    const ProfileSection* found = document.Find(section);
+    const ProfileEntry* entry = found ? document.Find(*found, key) : nullptr;
     return std::string(entry ? CutValue(entry->value) : defaultValue);
 }
 
@@ -69,7 +70,9 @@ std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view ke
 std::vector<std::string> TIniFile::ReadSection(std::string_view section)
 {
     std::vector<std::string> names;
-    if (const ProfileSection* found = Document().Find(section)) {
+    ProfileDocument& document = Document();
+    if (const ProfileSection* found = document.Find(section)) {
+        document.Whole(*found);
         const std::size_t count = ListedEntries(*found);
         names.reserve(count);
         for (std::size_t i = 0; i < count; ++i)
@@ -81,12 +84,14 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view section)
 std::vector<std::string> TIniFile::ReadSectionValues(std::string_view section)
 {
     std::vector<std::string> lines;
-    if (const ProfileSection* found = Document().Find(section)) {
+    ProfileDocument& document = Document();
+    if (const ProfileSection* found = document.Find(section)) {
+        document.Whole(*found);
         const std::size_t count = ListedEntries(*found);
         lines.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::string_view key = found->Entries()[i].key;
-            const std::string_view value = CutValue(found->Find(key)->value);
+            const std::string_view value = CutValue(found->FirstOccurrence(i).value);
             std::string& line = lines.emplace_back();
             line.reserve(key.size() + 1 + value.size());
             line.append(key).append(1, '=').append(value);

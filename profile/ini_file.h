@@ -46,7 +46,7 @@ public:
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 
 private:
-    const ProfileDocument& Document();
+    ProfileDocument& Document();
 
     std::filesystem::path path_;
     std::unique_ptr<ProfileDocument> document_;

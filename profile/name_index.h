@@ -16,24 +16,31 @@ public:
 
     explicit NameIndex(const FoldTable& fold) : fold_(&fold) {}
 
+    void Reserve(std::size_t names);
+
     // Records the name under id unless an equal name is recorded already; tells whether it was new.
     // The name's characters must outlive the index.
-    bool Insert(std::string_view name, std::size_t id);
+    bool Insert(std::string_view name, std::size_t id) { return Record(name, id) == id; }
+
+    // The id recorded for the name: the given one when the name is new.
+    std::size_t Record(std::string_view name, std::size_t id);
 
     std::size_t Find(std::string_view name) const;
 
 private:
+    // Small slots keep the table in cache: the place of the name plus one, and its hash's low bits.
     struct Slot {
-        std::string_view name;
-        std::size_t hash = 0;
-        std::size_t id = kNone;
+        std::uint32_t place = 0;
+        std::uint32_t hash = 0;
     };
 
-    void Grow();
+    std::size_t Probe(std::string_view name, std::size_t hash) const;
+    void Rehash(std::size_t slots);
 
     const FoldTable* fold_;
     std::vector<Slot> slots_;
-    std::size_t used_ = 0;
+    std::vector<std::string_view> names_;
+    std::vector<std::size_t> ids_;
 };
 
 } // namespace hohmodar

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <system_error>
 
@@ -77,11 +78,27 @@ bool WriteAndSync(std::FILE* file, std::string_view bytes)
 
 } // namespace
 
-std::string ReadFileOrNothing(const std::filesystem::path& path)
+FileBytes ReadFileOrNothing(const std::filesystem::path& path)
 {
-    std::string bytes;
     const File file = Open(path, "rb");
-    if (!file || !ReadAll(file.get(), SizeHint(path), bytes))
+    if (!file)
+        return {};
+    // One byte more than the file's size, so that the read's end shows without a second buffer.
+    std::size_t capacity = SizeHint(path) + 1;
+    FileBytes bytes{std::make_unique_for_overwrite<char[]>(capacity), 0};
+    for (;;) {
+        if (bytes.size == capacity) {
+            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(larger);
+            capacity *= 2;
+        }
+        const std::size_t got = std::fread(bytes.data.get() + bytes.size, 1, capacity - bytes.size, file.get());
+        bytes.size += got;
+        if (got == 0)
+            break;
+    }
+    if (std::ferror(file.get()))
         return {};
     return bytes;
 }

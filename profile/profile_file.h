@@ -1,12 +1,22 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace hohmodar {
 
+// A file's bytes. The buffer is not cleared before the read fills it, which on a large file costs
+// as much as a good part of the read.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::string_view View() const { return std::string_view(data.get(), size); }
+};
+
 // The whole file; a missing or unreadable file gives no bytes.
-std::string ReadFileOrNothing(const std::filesystem::path& path);
+FileBytes ReadFileOrNothing(const std::filesystem::path& path);
 
 // The file's present bytes ahead of rewriting it: nothing for a missing file. Raises
 // EIniFileException when the file exists but cannot be both read and written, so that a file a

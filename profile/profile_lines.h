@@ -1,7 +1,8 @@
 #pragma once
 #include <cstddef>
-#include <cstring>
 #include <string_view>
+
+#include "profile/line_marks.h"
 
 // The line grammar of profile files, shared by the reader (which runs it over narrow text) and the
 // writer (which runs it over the file's own code units, so that it can keep every other byte). The
@@ -17,14 +18,8 @@ public:
     unsigned At(std::size_t i) const { return static_cast<unsigned char>(bytes_[i]); }
     std::size_t ByteOffset(std::size_t i) const { return i; }
 
-    // The first unit in [from, to) that equals unit, or to.
-    std::size_t Find(unsigned unit, std::size_t from, std::size_t to) const
-    {
-        if (from >= to)
-            return to;
-        const void* hit = std::memchr(bytes_.data() + from, static_cast<int>(unit), to - from);
-        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_.data()) : to;
-    }
+    using Marks = LineMarks;
+    Marks MarksOf() const { return LineMarks(bytes_.data(), bytes_.size()); }
 
 private:
     std::string_view bytes_;
@@ -42,61 +37,89 @@ public:
         return bigEndian_ ? (first << 8 | second) : (second << 8 | first);
     }
     std::size_t ByteOffset(std::size_t i) const { return 2 * i; }
-    std::size_t Find(unsigned unit, std::size_t from, std::size_t to) const
-    {
-        while (from < to && At(from) != unit)
-            ++from;
-        return from;
-    }
+
+    // The units that shape a line, CR, LF, NUL and "=", one by one.
+    class Marks {
+    public:
+        explicit Marks(const Utf16Units& units) : units_(units) {}
+        std::size_t Next()
+        {
+            for (; at_ < units_.Size(); ++at_) {
+                const unsigned unit = units_.At(at_);
+                if (unit == '\r' || unit == '\n' || unit == 0 || unit == '=')
+                    return at_++;
+            }
+            return at_;
+        }
+
+    private:
+        const Utf16Units& units_;
+        std::size_t at_ = 0;
+    };
+    Marks MarksOf() const { return Marks(*this); }
 
 private:
     std::string_view bytes_;
     bool bigEndian_;
 };
 
-// One line: its content [begin, end) and its line break [end, next).
+// One line: its content [begin, end), of which [begin, said) counts (a NUL ends it), the first "="
+// of that part (or said), and its line break [end, next).
 struct LineSpan {
     std::size_t begin = 0;
+    std::size_t equals = 0;
+    std::size_t said = 0;
     std::size_t end = 0;
     std::size_t next = 0;
     bool HasBreak() const { return next > end; }
 };
 
-// Splits text at CR LF, LF and CR. The next CR and the next LF are each searched once and kept, so a
-// file with only one kind of break is still split in linear time.
+// Splits text at CR LF, LF and CR in one pass over the text's marks.
 template <typename Units>
 class LineSplitter {
 public:
-    explicit LineSplitter(const Units& units) : units_(units) {}
+    explicit LineSplitter(const Units& units) : units_(units), marks_(units.MarksOf()) {}
 
     bool Next(LineSpan& line)
     {
         const std::size_t size = units_.Size();
         if (at_ >= size)
             return false;
-        if (nextCr_ < at_ || !searched_)
-            nextCr_ = units_.Find('\r', at_, size);
-        if (nextLf_ < at_ || !searched_)
-            nextLf_ = units_.Find('\n', at_, size);
-        searched_ = true;
+        constexpr std::size_t kNone = static_cast<std::size_t>(-1);
         line.begin = at_;
-        line.end = nextCr_ < nextLf_ ? nextCr_ : nextLf_;
-        if (line.end == size)
+        line.equals = kNone;
+        line.said = kNone;
+        std::size_t mark;
+        for (;;) {
+            mark = marks_.Next();
+            if (mark >= size || units_.At(mark) == '\r' || units_.At(mark) == '\n')
+                break;
+            if (units_.At(mark) == 0 && line.said == kNone)
+                line.said = mark;
+            else if (units_.At(mark) == '=' && line.said == kNone && line.equals == kNone)
+                line.equals = mark;
+        }
+        line.end = mark < size ? mark : size;
+        if (line.said == kNone)
+            line.said = line.end;
+        if (line.equals == kNone)
+            line.equals = line.said;
+        if (line.end == size) {
             line.next = size;
-        else if (units_.At(line.end) == '\r' && line.end + 1 < size && units_.At(line.end + 1) == '\n')
+        } else if (units_.At(line.end) == '\r' && line.end + 1 < size && units_.At(line.end + 1) == '\n') {
             line.next = line.end + 2;
-        else
+            marks_.Next(); // that LF
+        } else {
             line.next = line.end + 1;
+        }
         at_ = line.next;
         return true;
     }
 
 private:
     const Units& units_;
+    typename Units::Marks marks_;
     std::size_t at_ = 0;
-    std::size_t nextCr_ = 0;
-    std::size_t nextLf_ = 0;
-    bool searched_ = false;
 };
 
 // What a line is, with the places of its name and value (value before the quote rule).
@@ -118,7 +141,7 @@ template <typename Units>
 LineShape ShapeOf(const Units& units, const LineSpan& line)
 {
     LineShape shape;
-    const std::size_t end = units.Find(0, line.begin, line.end); // a NUL ends what the line says
+    const std::size_t end = line.said;
     std::size_t first = line.begin;
     while (first < end && IsProfileBlank(units.At(first)))
         ++first;
@@ -150,7 +173,7 @@ LineShape ShapeOf(const Units& units, const LineSpan& line)
         return shape;
     }
 
-    const std::size_t equals = units.Find('=', first, end);
+    const std::size_t equals = line.equals;
     if (equals == end) {
         shape.kind = LineShape::Kind::Other;
         return shape;

@@ -1,7 +1,6 @@
 #include "profile/profile_reader.h"
 
 #include "profile/profile_encoding.h"
-#include "profile/profile_lines.h"
 
 namespace hohmodar {
 namespace {
@@ -15,29 +14,49 @@ std::string_view WithoutQuotePair(std::string_view value)
 
 } // namespace
 
+ProfileReader::ProfileReader(ProfileDocument& document)
+    : document_(document), units_(document.Text()), lines_(units_),
+      section_(document.AddSection("")) // the lines before the first header
+{
+}
+
+bool ProfileReader::ReadLine()
+{
+    LineSpan line;
+    if (done_ || !lines_.Next(line)) {
+        done_ = true;
+        return false;
+    }
+    const std::string_view text = document_.Text();
+    const LineShape shape = ShapeOf(units_, line);
+    if (shape.kind == LineShape::Kind::Header) {
+        section_ = document_.AddSection(text.substr(shape.nameBegin, shape.nameEnd - shape.nameBegin));
+    } else if (shape.kind == LineShape::Kind::Key && section_ && shape.nameEnd > shape.nameBegin) {
+        section_->Add(text.substr(shape.nameBegin, shape.nameEnd - shape.nameBegin),
+                      WithoutQuotePair(text.substr(shape.valueBegin, shape.valueEnd - shape.valueBegin)));
+    }
+    return true;
+}
+
 std::unique_ptr<ProfileDocument> ReadProfile(std::string fileBytes, unsigned codePage)
 {
     const ProfileEncoding encoding = EncodingOf(fileBytes);
     std::string text = encoding == ProfileEncoding::Narrow
                            ? std::move(fileBytes)
                            : ToNarrow(std::string_view(fileBytes).substr(ByteOrderMarkSize(encoding)), encoding, codePage);
-    auto document = std::make_unique<ProfileDocument>(std::move(text), FoldTableFor(codePage));
+    return std::make_unique<ProfileDocument>(std::move(text), FoldTableFor(codePage));
+}
 
-    const std::string_view all = document->Text();
-    const ByteUnits units(all);
-    LineSplitter<ByteUnits> lines(units);
-    ProfileSection* section = document->AddSection(""); // the lines before the first header
-    LineSpan line;
-    while (lines.Next(line)) {
-        const LineShape shape = ShapeOf(units, line);
-        if (shape.kind == LineShape::Kind::Header) {
-            section = document->AddSection(all.substr(shape.nameBegin, shape.nameEnd - shape.nameBegin));
-        } else if (shape.kind == LineShape::Kind::Key && section && shape.nameEnd > shape.nameBegin) {
-            section->Add(all.substr(shape.nameBegin, shape.nameEnd - shape.nameBegin),
-                         WithoutQuotePair(all.substr(shape.valueBegin, shape.valueEnd - shape.valueBegin)));
-        }
-    }
-    return document;
+} // namespace hohmodar
+
+namespace hohmodar {
+
+std::unique_ptr<ProfileDocument> ReadProfile(FileBytes fileBytes, unsigned codePage)
+{
+    const ProfileEncoding encoding = EncodingOf(fileBytes.View());
+    if (encoding != ProfileEncoding::Narrow)
+        return ReadProfile(std::string(fileBytes.View()), codePage);
+    return std::make_unique<ProfileDocument>(std::move(fileBytes), FoldTableFor(codePage));
 }
 
 } // namespace hohmodar

@@ -15,11 +15,17 @@ struct Edit {
     std::string inserted;
 };
 
+// Walks the file's own code units for the places to change, and, line for line beside them, the
+// narrow text the reader sees, so that names compare exactly as they do for a read. Decoding keeps
+// every line break and every other ASCII character, so the two agree on where lines are and what
+// they are.
 template <typename Units>
 class WritePlanner {
 public:
-    WritePlanner(const Units& units, std::string_view text, ProfileEncoding encoding, unsigned codePage)
-        : units_(units), text_(text), encoding_(encoding), codePage_(codePage), fold_(FoldTableFor(codePage))
+    WritePlanner(const Units& units, std::string_view text, std::string_view narrow, ProfileEncoding encoding,
+                 unsigned codePage)
+        : units_(units), text_(text), narrow_(narrow), narrowUnits_(narrow), encoding_(encoding),
+          codePage_(codePage), fold_(FoldTableFor(codePage))
     {
     }
 
@@ -32,29 +38,34 @@ public:
         std::optional<LineSpan> last;
 
         LineSplitter<Units> lines(units_);
+        LineSplitter<ByteUnits> narrowLines(narrowUnits_);
         LineSpan line;
         while (where != Where::After && lines.Next(line)) {
             last = line;
             if (!fileBreak && line.HasBreak())
                 fileBreak = Bytes(line.end, line.next);
-            const LineShape shape = ShapeOf(units_, line);
+            LineSpan narrowLine;
+            if (!narrowLines.Next(narrowLine))
+                continue;
+            const LineShape shape = ShapeOf(narrowUnits_, narrowLine);
+            const std::string_view name = narrow_.substr(shape.nameBegin, shape.nameEnd - shape.nameBegin);
             if (shape.kind == LineShape::Kind::Header) {
                 if (where == Where::Inside)
                     where = Where::After;
-                else if (NamesEqual(Name(shape.nameBegin, shape.nameEnd), section, fold_)) {
+                else if (NamesEqual(name, section, fold_)) {
                     where = Where::Inside;
                     anchor = line;
                 }
-            } else if (shape.kind == LineShape::Kind::Key && where == Where::Inside &&
-                       shape.nameEnd > shape.nameBegin) {
-                if (NamesEqual(Name(shape.nameBegin, shape.nameEnd), key, fold_))
-                    return Edit{units_.ByteOffset(shape.valueBegin),
-                                units_.ByteOffset(shape.valueEnd) - units_.ByteOffset(shape.valueBegin),
-                                Encoded(value)};
+            } else if (shape.kind == LineShape::Kind::Key && where == Where::Inside && !name.empty()) {
+                if (NamesEqual(name, key, fold_)) {
+                    const LineShape own = ShapeOf(units_, line);
+                    const std::size_t begin = units_.ByteOffset(own.valueBegin);
+                    return Edit{begin, units_.ByteOffset(own.valueEnd) - begin, Encoded(value)};
+                }
                 anchor = line;
             }
         }
-        // The break of the first line, even where the scan stopped before reaching one.
+        // The break of the first line, even where the walk stopped before reaching one.
         while (!fileBreak && lines.Next(line)) {
             last = line;
             if (line.HasBreak())
@@ -80,16 +91,12 @@ private:
         return std::string(text_.substr(units_.ByteOffset(begin), units_.ByteOffset(end) - units_.ByteOffset(begin)));
     }
 
-    // A name as the reader sees it, in the code page.
-    std::string Name(std::size_t begin, std::size_t end) const
-    {
-        return ToNarrow(Bytes(begin, end), encoding_, codePage_);
-    }
-
     std::string Encoded(std::string_view narrow) const { return FromNarrow(narrow, encoding_, codePage_); }
 
     const Units& units_;
     std::string_view text_;
+    std::string_view narrow_;
+    ByteUnits narrowUnits_;
     ProfileEncoding encoding_;
     unsigned codePage_;
     const FoldTable& fold_;
@@ -104,13 +111,16 @@ std::string ProfileWithValue(std::string_view fileBytes, std::string_view sectio
     const std::size_t markSize = ByteOrderMarkSize(encoding);
     const std::string_view text = fileBytes.substr(markSize);
 
+    const std::string decoded = encoding == ProfileEncoding::Narrow ? std::string() : ToNarrow(text, encoding, codePage);
+    const std::string_view narrow = encoding == ProfileEncoding::Narrow ? text : std::string_view(decoded);
+
     Edit edit;
     if (encoding == ProfileEncoding::Utf16Le || encoding == ProfileEncoding::Utf16Be) {
         const Utf16Units units(text, encoding == ProfileEncoding::Utf16Be);
-        edit = WritePlanner<Utf16Units>(units, text, encoding, codePage).Plan(section, key, value);
+        edit = WritePlanner<Utf16Units>(units, text, narrow, encoding, codePage).Plan(section, key, value);
     } else {
         const ByteUnits units(text);
-        edit = WritePlanner<ByteUnits>(units, text, encoding, codePage).Plan(section, key, value);
+        edit = WritePlanner<ByteUnits>(units, text, narrow, encoding, codePage).Plan(section, key, value);
     }
 
     std::string result;

@@ -239,3 +239,19 @@ TEST(ProfileReader, ReadsTheFileOnceAtTheFirstOperation)
     EXPECT_EQ(early.ReadSection("s"), std::vector<std::string>{"k"});
     EXPECT_EQ(TIniFile(path).ReadString("s", "k", ""), "2");
 }
+
+TEST(ProfileReader, AnswersReadsInAnyOrderFromOneObject)
+{
+    // One object reads its file as far as each question needs; later questions reach back and ahead.
+    ScratchFolder folder;
+    WriteBytes(folder / "order.ini", "[a]\r\nfirst=1\r\nk=2\r\nK=3\r\nlast=4\r\n[b]\r\nx=5\r\n[A]\r\nlate=6\r\n[c]\r\ny=7\r\n");
+    TIniFile ini(folder / "order.ini");
+    EXPECT_EQ(ini.ReadString("a", "k", kDefault), "2");
+    EXPECT_EQ(ini.ReadString("c", "y", kDefault), "7");
+    EXPECT_EQ(ini.ReadString("a", "first", kDefault), "1");
+    EXPECT_EQ(ini.ReadString("a", "late", kDefault), kDefault);
+    EXPECT_EQ(ini.ReadString("a", "last", kDefault), "4");
+    EXPECT_EQ(ini.ReadSectionValues("A"), (std::vector<std::string>{"first=1", "k=2", "K=2", "last=4"}));
+    EXPECT_EQ(ini.ReadString("b", "X", kDefault), "5");
+    EXPECT_EQ(ini.ReadString("d", "y", kDefault), kDefault);
+}
