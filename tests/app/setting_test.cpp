@@ -191,6 +191,16 @@ TEST(Setting, AnEnteredValueSurvivesLaterActivationsAndIsWrittenAtClose)
     EXPECT_EQ(ReadFile(file), SettingsText(8));
 }
 
+TEST(Setting, AWindowClosedBeforeItsFirstActivationKeepsTheStoredValue)
+{
+    TempFolder folder;
+    const auto file = folder.Path() / "hohmodar.ini";
+    WriteFile(file, SettingsText(5));
+    ProgramRun run(file);
+    run.Close(); // never shown, so never activated
+    EXPECT_EQ(ReadFile(file), SettingsText(5));
+}
+
 TEST(Setting, AnUnwritableSettingsFileClosesSilently)
 {
     ReportedErrors().clear();
