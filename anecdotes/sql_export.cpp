@@ -20,17 +20,38 @@ constexpr std::string_view kStatementEnd = "');\r\n";
 // of the whole statement file; the statement file itself only changes at the final rename.
 constexpr std::size_t kPiece = 1 << 20;
 
-void AppendStatement(std::string& piece, std::string_view value)
-{
-    const std::size_t start = piece.size();
-    const std::size_t size = kStatementStart.size() + SqlTextSize(value) + kStatementEnd.size();
-    piece.resize(start + size + kSqlTextSlack);
-    char* at = piece.data() + start;
-    std::memcpy(at, kStatementStart.data(), kStatementStart.size());
-    at = WriteSqlText(at + kStatementStart.size(), value);
-    std::memcpy(at, kStatementEnd.data(), kStatementEnd.size());
-    piece.resize(start + size);
-}
+// A buffer of statements on their way to the file. Each statement is written where the room for its
+// longest possible form starts (every byte six, a line mark's tag), so nothing is measured twice.
+class Statements {
+public:
+    explicit Statements(AtomicFile& file) : file_(file), buffer_(kPiece, '\0') {}
+
+    void Add(std::string_view value)
+    {
+        const std::size_t room = kStatementStart.size() + 6 * value.size() + kStatementEnd.size() + kSqlTextSlack;
+        if (used_ + room > buffer_.size()) {
+            Flush();
+            if (room > buffer_.size())
+                buffer_.resize(room);
+        }
+        char* at = buffer_.data() + used_;
+        std::memcpy(at, kStatementStart.data(), kStatementStart.size());
+        at = WriteSqlText(at + kStatementStart.size(), value);
+        std::memcpy(at, kStatementEnd.data(), kStatementEnd.size());
+        used_ = static_cast<std::size_t>(at + kStatementEnd.size() - buffer_.data());
+    }
+
+    void Flush()
+    {
+        file_.Write(std::string_view(buffer_.data(), used_));
+        used_ = 0;
+    }
+
+private:
+    AtomicFile& file_;
+    std::string buffer_;
+    std::size_t used_ = 0;
+};
 
 } // namespace
 
@@ -45,18 +66,13 @@ void ExportSql(ReportView& view, const std::filesystem::path& dataFolder, const 
     const std::vector<std::string_view> values = FirstValuesByNumber(SplitSourceLines(source), kStatementCount);
 
     AtomicFile file(statementFile);
-    std::string piece;
-    piece.reserve(2 * kPiece);
+    Statements statements(file);
     for (std::size_t n = 0; n < kStatementCount; ++n) {
-        AppendStatement(piece, values[n]);
+        statements.Add(values[n]);
         if (progress)
             progress(static_cast<int>(n));
-        if (piece.size() >= kPiece) {
-            file.Write(piece);
-            piece.clear();
-        }
     }
-    file.Write(piece);
+    statements.Flush();
     file.Commit();
 }
 

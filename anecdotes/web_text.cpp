@@ -28,11 +28,14 @@ constexpr std::array<SqlByte, 256> kSqlBytes = [] {
     return table;
 }();
 
-// Blocks of this many bytes go through loops without branches, which the compiler turns into vector
-// instructions; a byte that grows (a line mark or a backslash) is written on its own.
+// The SQL text is made a block of bytes at a time. The loops over a block have no branches, which the
+// compiler turns into vector instructions; a byte that grows (a line mark or a backslash) is then
+// written on its own.
 constexpr std::size_t kBlock = 32;
+static_assert(kSqlTextSlack >= kBlock + sizeof(SqlByte::bytes));
 
-// Maps a block whose bytes each stay one byte; false when it holds a byte that grows.
+// Maps every byte of a block that stays one byte; false when the block holds a byte that grows, whose
+// places are then left to the caller.
 bool MapBlock(const char* in, char* out)
 {
     unsigned char bytes[kBlock];
@@ -57,27 +60,16 @@ bool MapBlock(const char* in, char* out)
     return grows == 0;
 }
 
-// Where the first line mark or backslash stands in a block that holds one. Eight bytes at a time: the
-// lowest byte that equals the pattern sets the lowest flag ("has a zero byte" on word ^ pattern),
-// which on a little-endian machine is the first of them in the text.
-std::size_t FirstGrowing(const char* block)
+// The high bit of each byte of the eight at word that is a line mark or a backslash. Exact per byte:
+// adding 0x7F to seven bits never carries into the next byte.
+std::uint64_t GrowingBytes(const char* word)
 {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101u;
-        constexpr std::uint64_t kHighs = 0x8080808080808080u;
-        const auto zeroBytes = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
-        for (std::size_t at = 0; at < kBlock; at += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, block + at, sizeof word);
-            const std::uint64_t found = zeroBytes(word ^ (kOnes * kLineMark)) | zeroBytes(word ^ (kOnes * '\\'));
-            if (found != 0)
-                return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-        }
-    }
-    std::size_t at = 0;
-    while (block[at] != '\x01' && block[at] != '\\')
-        ++at;
-    return at;
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+    const auto zeroBytes = [](std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
+    std::uint64_t bytes;
+    std::memcpy(&bytes, word, sizeof bytes);
+    return zeroBytes(bytes ^ (kOnes * kLineMark)) | zeroBytes(bytes ^ (kOnes * '\\'));
 }
 
 char* WriteBytewise(char* out, const char* in, std::size_t count)
@@ -88,6 +80,31 @@ char* WriteBytewise(char* out, const char* in, std::size_t count)
         out += sql.length;
     }
     return out;
+}
+
+// A block that MapBlock has written to out but that holds bytes that grow: the mapped bytes between
+// them are moved into place, a whole block at a time (what lands past them is overwritten later),
+// and each growing byte is written where it belongs.
+char* WriteGrowingBlock(char* out, const char* in)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return WriteBytewise(out, in, kBlock);
+    char mapped[2 * kBlock];
+    std::memcpy(mapped, out, kBlock);
+    std::size_t from = 0; // mapped bytes before this are in place
+    for (std::size_t word = 0; word < kBlock; word += 8) {
+        for (std::uint64_t found = GrowingBytes(in + word); found != 0; found &= found - 1) {
+            const std::size_t at = word + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+            std::memcpy(out, mapped + from, kBlock);
+            out += at - from;
+            const SqlByte& sql = kSqlBytes[static_cast<unsigned char>(in[at])];
+            std::memcpy(out, sql.bytes, sizeof sql.bytes);
+            out += sql.length;
+            from = at + 1;
+        }
+    }
+    std::memcpy(out, mapped + from, kBlock);
+    return out + (kBlock - from);
 }
 
 } // namespace
@@ -127,23 +144,8 @@ char* WriteSqlText(char* out, std::string_view text)
 {
     const char* in = text.data();
     const char* const end = in + text.size();
-    // Whatever a block writes past its bytes' SQL text is overwritten by what follows: the input
-    // left is at least a block, and no byte shrinks, so it always has room.
-    while (end - in >= static_cast<std::ptrdiff_t>(kBlock)) {
-        if (MapBlock(in, out)) {
-            in += kBlock;
-            out += kBlock;
-            continue;
-        }
-        // The mapped bytes before the first byte that grows are right as they are; the next block
-        // starts just after that byte.
-        const std::size_t plain = FirstGrowing(in);
-        out += plain;
-        in += plain;
-        const SqlByte& sql = kSqlBytes[static_cast<unsigned char>(*in++)];
-        std::memcpy(out, sql.bytes, sizeof sql.bytes);
-        out += sql.length;
-    }
+    for (; end - in >= static_cast<std::ptrdiff_t>(kBlock); in += kBlock)
+        out = MapBlock(in, out) ? out + kBlock : WriteGrowingBlock(out, in);
     return WriteBytewise(out, in, static_cast<std::size_t>(end - in));
 }
 
