@@ -74,6 +74,8 @@ int Run(const ParsedOptions& options, const CommandContext& context)
         WriteImport(target, import.eventFile, force);
         WriteText(context.out, Summary(target, section, import));
         return 0;
+    } catch (const OutputRefused& e) {
+        return Failed(context.err, e.what());
     } catch (const Exception& e) {
         return Failed(context.err, NarrowToUtf8(e.Message()));
     }

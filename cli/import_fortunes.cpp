@@ -8,6 +8,7 @@
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
 #include "packs/fortune_import.h"
+#include "packs/source_text.h"
 #include "profile/ini_file.h"
 
 namespace hohmodar::cli {
@@ -22,7 +23,7 @@ constexpr std::array kOptions{
 std::string Encoding(const ParsedOptions& options)
 {
     const std::string encoding = options.Value("--from-encoding").value_or("UTF-8");
-    switch (FortuneEncodingFit(encoding)) {
+    switch (SourceEncodingFit(encoding)) {
     case EncodingFit::Fits:
         return encoding;
     case EncodingFit::Unknown:
@@ -63,6 +64,8 @@ int Run(const ParsedOptions& options, const CommandContext& context)
         WriteImport(target, import.collection, force);
         WriteText(context.out, Summary(target, import, sources.size()));
         return 0;
+    } catch (const OutputRefused& e) {
+        return Failed(context.err, e.what());
     } catch (const Exception& e) {
         return Failed(context.err, NarrowToUtf8(e.Message()));
     }

@@ -4,7 +4,6 @@
 
 #include "anecdotes/atomic_file.h"
 #include "cli/usage_error.h"
-#include "core/exceptions.h"
 
 namespace hohmodar::cli {
 
@@ -20,7 +19,7 @@ void RefuseToOverwrite(const std::filesystem::path& target, bool force)
 {
     std::error_code error;
     if (!force && std::filesystem::exists(std::filesystem::symlink_status(target, error)))
-        throw Exception("\"" + target.string() + "\" exists; give --force to replace it");
+        throw OutputRefused("\"" + target.string() + "\" exists; give --force to replace it");
 }
 
 void WriteImport(const std::filesystem::path& target, std::string_view bytes, bool force)

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,13 @@ inline constexpr OptionSpec kForceOption{"--force", "", "", "replace the output 
 // The output file of an importer: -o, required.
 std::filesystem::path ImportTarget(const ParsedOptions& options);
 
-// Raises an Exception when the file exists and --force was not given. Asked before the inputs are
+// An output file that exists and may not be replaced; the message is UTF-8, as the path is.
+class OutputRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Raises OutputRefused when the file exists and --force was not given. Asked before the inputs are
 // read and again just before the write.
 void RefuseToOverwrite(const std::filesystem::path& target, bool force);
 

@@ -4,14 +4,12 @@
 #include <cstdio>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string_view>
 #include <tuple>
 
-#include "core/narrow_text.h"
 #include "packs/calendar_dates.h"
-#include "packs/fortune_import.h"
 #include "packs/profile_output.h"
+#include "packs/source_text.h"
 #include "profile/ini_file.h"
 #include "profile/profile_lines.h"
 
@@ -48,15 +46,6 @@ std::string KeyOf(const CalendarDate& date)
         std::snprintf(key, sizeof key, "WDM%d%d.%02d", rule.weekday, rule.occurrence, rule.month);
     }
     return key;
-}
-
-bool IsUtf8Name(std::string_view encoding)
-{
-    std::string upper(encoding);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper == "UTF-8" || upper == "UTF8";
 }
 
 struct Entry {
@@ -179,9 +168,7 @@ private:
 
     std::string Narrow(std::string_view bytes, const FileState& state, std::size_t* replaced) const
     {
-        if (IsUtf8Name(state.stream.encoding))
-            return Utf8ToNarrow(bytes, replaced, codePage_);
-        return EncodedToNarrow(bytes, state.stream.encoding, replaced, codePage_);
+        return SourceToNarrow(bytes, state.stream.encoding, replaced, codePage_);
     }
 
     void Omit(CalendarOmitted where, std::string reason)
@@ -252,7 +239,7 @@ private:
             std::string encoding = dot == std::string_view::npos ? "UTF-8" : std::string(value.substr(dot + 1));
             if (const std::size_t at = encoding.find('@'); at != std::string::npos)
                 encoding.resize(at);
-            if (FortuneEncodingFit(encoding) != EncodingFit::Fits) {
+            if (SourceEncodingFit(encoding) != EncodingFit::Fits) {
                 Omit(where, "an encoding that cannot be read here; the lines are read as UTF-8");
                 encoding = "UTF-8";
             }

@@ -12,9 +12,9 @@ namespace hohmodar {
 // calendar(1) files: one entry a line, the date (packs/calendar_dates.h), a tab, the text; a line
 // that begins with a tab goes on with the entry above it. "/* */" comments are dropped; "#include"
 // reads another file, found beside the including one or in a folder above it, once however often it
-// is named; the other "#" lines and the "NAME=value" settings are no entries, except "LANG=" (its
-// encoding, after the ".", reads the lines after it; UTF-8 until then) and the local names of the
-// special dates ("Paskha=Пасха").
+// is named, and reads on with what was set before it; the other "#" lines and the "NAME=value"
+// settings are no entries, except "LANG=" (its encoding, after the ".", reads the lines after it;
+// each file named first reads UTF-8) and the local names of the special dates ("Paskha=Пасха").
 struct CalendarSource {
     std::filesystem::path path;
     std::string bytes;

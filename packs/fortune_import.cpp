@@ -1,11 +1,9 @@
 #include "packs/fortune_import.h"
 
-#include <algorithm>
-#include <stdexcept>
 #include <string_view>
 
-#include "core/narrow_text.h"
 #include "packs/profile_output.h"
+#include "packs/source_text.h"
 #include "profile/ini_file.h"
 #include "profile/profile_lines.h"
 
@@ -13,13 +11,6 @@ namespace hohmodar {
 namespace {
 
 constexpr char kLineMark = '\x01';
-
-bool IsUtf8(std::string encoding)
-{
-    std::transform(encoding.begin(), encoding.end(), encoding.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
-    return encoding == "UTF-8" || encoding == "UTF8";
-}
 
 bool IsBlankLine(std::string_view line)
 {
@@ -33,10 +24,7 @@ bool IsSeparator(std::string_view line)
 
 class Importer {
 public:
-    Importer(const std::string& encoding, unsigned codePage)
-        : encoding_(encoding), utf8_(IsUtf8(encoding)), codePage_(codePage)
-    {
-    }
+    Importer(const std::string& encoding, unsigned codePage) : encoding_(encoding), codePage_(codePage) {}
 
     void Add(const FortuneSource& source)
     {
@@ -98,8 +86,7 @@ private:
             joined.append(line);
         }
         std::size_t replaced = 0;
-        std::string narrow = utf8_ ? Utf8ToNarrow(joined, &replaced, codePage_)
-                                   : EncodedToNarrow(joined, encoding_, &replaced, codePage_);
+        std::string narrow = SourceToNarrow(joined, encoding_, &replaced, codePage_);
         for (char& c : narrow) {
             if (c == '\n') {
                 c = kLineMark;
@@ -119,23 +106,12 @@ private:
     }
 
     std::string encoding_;
-    bool utf8_;
     unsigned codePage_;
     std::vector<std::string> values_;
     FortuneImport result_;
 };
 
 } // namespace
-
-EncodingFit FortuneEncodingFit(const std::string& encoding)
-{
-    const std::string_view probe = "%\r\n\t azAZ09=[]";
-    try {
-        return EncodedToNarrow(probe, encoding) == probe ? EncodingFit::Fits : EncodingFit::NotAsciiBased;
-    } catch (const std::runtime_error&) {
-        return EncodingFit::Unknown;
-    }
-}
 
 FortuneImport ImportFortunes(std::span<const FortuneSource> sources, const std::string& encoding, unsigned codePage)
 {

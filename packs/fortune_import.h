@@ -28,15 +28,10 @@ struct FortuneImport {
     std::vector<LongFortune> tooLong;
 };
 
-enum class EncodingFit { Fits, Unknown, NotAsciiBased };
-
-// Whether entries in this encoding can be split at their "%" lines byte by byte.
-EncodingFit FortuneEncodingFit(const std::string& encoding);
-
 // Every entry of the sources, in order, as anecdotes 0, 1, ...: its line breaks become line marks,
 // its text is converted to narrow text in the code page ("?" for what the code page cannot hold),
 // its blank lines and blanks at both ends are dropped, and it is stored so that the profile reader
-// gives it back unchanged. The encoding must fit (FortuneEncodingFit).
+// gives it back unchanged. The encoding must fit (SourceEncodingFit, packs/source_text.h).
 FortuneImport ImportFortunes(std::span<const FortuneSource> sources, const std::string& encoding, unsigned codePage);
 
 } // namespace hohmodar

@@ -2,6 +2,7 @@
 
 #include "pack_test_support.h"
 #include "packs/fortune_import.h"
+#include "packs/source_text.h"
 
 namespace {
 
@@ -92,10 +93,11 @@ TEST(ImportFortunes, LeavesOutWhatTheReaderWouldCutAndTellsWhere)
 TEST(ImportFortunes, TellsWhichEncodingsFit)
 {
     using hohmodar::EncodingFit;
-    EXPECT_EQ(hohmodar::FortuneEncodingFit("UTF-8"), EncodingFit::Fits);
-    EXPECT_EQ(hohmodar::FortuneEncodingFit("KOI8-R"), EncodingFit::Fits);
-    EXPECT_EQ(hohmodar::FortuneEncodingFit("UTF-16LE"), EncodingFit::NotAsciiBased);
-    EXPECT_EQ(hohmodar::FortuneEncodingFit("NO-SUCH-ENCODING"), EncodingFit::Unknown);
+    using hohmodar::SourceEncodingFit;
+    EXPECT_EQ(SourceEncodingFit("UTF-8"), EncodingFit::Fits);
+    EXPECT_EQ(SourceEncodingFit("KOI8-R"), EncodingFit::Fits);
+    EXPECT_EQ(SourceEncodingFit("UTF-16LE"), EncodingFit::NotAsciiBased);
+    EXPECT_EQ(SourceEncodingFit("NO-SUCH-ENCODING"), EncodingFit::Unknown);
 }
 
 } // namespace
