@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <set>
 #include <string_view>
-#include <tuple>
 
 #include "packs/calendar_dates.h"
 #include "packs/profile_output.h"
