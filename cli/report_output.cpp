@@ -45,7 +45,8 @@ int RunIntoView(const CommandContext& context, OutputFormat format, const std::f
         error = ErrorReportText(e.what());
     }
     Write(context.out, format == OutputFormat::Json ? ViewAsJson(view)
-                                                    : ViewAsText(view, format == OutputFormat::ColoredText));
+                                                    : ViewAsText(view, format == OutputFormat::ColoredText,
+                                                                 context.outIsTerminal));
     if (!failed)
         return 0;
     Write(context.err, error + "\n");

@@ -24,16 +24,26 @@ std::string Escape(TColor color, bool bold)
     return escape;
 }
 
+std::string WithoutControlCharacters(std::string text)
+{
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+            c = '?';
+    }
+    return text;
+}
+
 } // namespace
 
-std::string ViewAsText(const ReportView& view, bool colored)
+std::string ViewAsText(const ReportView& view, bool colored, bool forTerminal)
 {
     std::string text;
     text.reserve(view.Length() + view.Length() / 4);
     for (const ViewLine& line : view.Lines()) {
         const std::string escape = colored && !line.text.empty() ? Escape(line.color, line.bold) : std::string();
         text += escape;
-        text += NarrowToUtf8(line.text);
+        text += NarrowToUtf8(forTerminal ? WithoutControlCharacters(line.text) : line.text);
         if (!escape.empty())
             text += "\x1b[0m";
         text += '\n';
