@@ -7,17 +7,17 @@ namespace {
 
 const OptionSpec* FindLong(std::span<const OptionSpec> specs, std::string_view name)
 {
-    for (const OptionSpec& spec : specs)
-        if (spec.name == name)
-            return &spec;
+    for (const OptionSpec& option : specs)
+        if (option.name == name)
+            return &option;
     return nullptr;
 }
 
 const OptionSpec* FindShort(std::span<const OptionSpec> specs, std::string_view name)
 {
-    for (const OptionSpec& spec : specs)
-        if (!spec.shortName.empty() && spec.shortName == name)
-            return &spec;
+    for (const OptionSpec& option : specs)
+        if (!option.shortName.empty() && option.shortName == name)
+            return &option;
     return nullptr;
 }
 
@@ -41,16 +41,16 @@ ParsedOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const st
     ParsedOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         std::optional<std::string> attached; // a value written into the same argument
         if (arg.starts_with("--")) {
             const std::size_t equals = arg.find('=');
-            spec = FindLong(specs, arg.substr(0, equals));
-            if (spec && equals != std::string_view::npos)
+            option = FindLong(specs, arg.substr(0, equals));
+            if (option && equals != std::string_view::npos)
                 attached = std::string(arg.substr(equals + 1));
         } else if (arg.size() >= 2 && arg[0] == '-') {
-            spec = FindShort(specs, arg.substr(0, 2));
-            if (spec && arg.size() > 2)
+            option = FindShort(specs, arg.substr(0, 2));
+            if (option && arg.size() > 2)
                 attached = std::string(arg.substr(2));
         } else if (takesOperands) {
             options.AddOperand(std::string(arg));
@@ -58,19 +58,19 @@ ParsedOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const st
         } else {
             throw UsageError("unexpected argument " + Quoted(arg));
         }
-        if (!spec)
+        if (!option)
             throw UsageError("unknown option " + Quoted(arg));
 
-        if (spec->valueName.empty()) {
+        if (option->valueName.empty()) {
             if (attached)
-                throw UsageError("option " + std::string(spec->name) + " takes no value");
-            options.Set(spec->name, "");
+                throw UsageError("option " + std::string(option->name) + " takes no value");
+            options.Set(option->name, "");
         } else if (attached) {
-            options.Set(spec->name, *attached);
+            options.Set(option->name, *attached);
         } else if (i + 1 < args.size()) {
-            options.Set(spec->name, args[++i]);
+            options.Set(option->name, args[++i]);
         } else {
-            throw UsageError("option " + std::string(arg) + " needs a value (" + std::string(spec->valueName) + ")");
+            throw UsageError("option " + std::string(arg) + " needs a value (" + std::string(option->valueName) + ")");
         }
     }
     return options;

@@ -5,10 +5,10 @@
 namespace hohmodar::cli {
 namespace {
 
-std::optional<char> OneCharacter(const ParsedOptions& options, const OptionSpec& spec)
+std::optional<char> OneCharacter(const ParsedOptions& options, const OptionSpec& option)
 {
-    if (const auto value = options.Value(spec.name))
-        return ReadNarrowCharacter(spec.name, *value);
+    if (const auto value = options.Value(option.name))
+        return ReadNarrowCharacter(option.name, *value);
     return std::nullopt;
 }
 
