@@ -30,7 +30,7 @@ std::string FindingLine(const Finding& finding)
 
 std::string Summary(const FolderCheck& check, std::size_t errors)
 {
-    std::string text = "checked " + std::to_string(check.checked.size()) + " files";
+    std::string text = "checked " + std::to_string(check.checked.size()) + (check.checked.size() == 1 ? " file" : " files");
     if (!check.missing.empty()) {
         text += " (not present:";
         for (const std::string& name : check.missing)

@@ -77,7 +77,7 @@ TEST(CheckCommand, FindsEachFaultWithItsLine)
         lines.pop_back();
         EXPECT_EQ(lines, c.findings);
         const std::size_t errors = c.status == 0 ? 0 : c.findings.size();
-        EXPECT_TRUE(summary.starts_with("checked 1 files (not present: ")) << summary;
+        EXPECT_TRUE(summary.starts_with("checked 1 file (not present: ")) << summary;
         EXPECT_TRUE(summary.ends_with(": " + std::to_string(errors) + " errors, " +
                                       std::to_string(c.findings.size() - errors) + " warnings"))
             << summary;
