@@ -9,6 +9,7 @@
 #include "anecdotes/random_anecdotes.h"
 #include "core/exceptions.h"
 #include "floor_ratio.h"
+#include "plain_read.h"
 
 namespace {
 
@@ -26,13 +27,9 @@ void AnecdotesFloor(benchmark::State& state)
 {
     if (!Ready(state))
         return;
-    const std::string path = (kData / "anecs.dat").string();
+    const std::filesystem::path path = kData / "anecs.dat";
     for (auto _ : state) {
-        std::string bytes(std::filesystem::file_size(path), '\0');
-        if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-            std::fclose(file);
-        }
+        const std::string bytes = PlainRead(path);
         benchmark::DoNotOptimize(bytes.data());
     }
 }

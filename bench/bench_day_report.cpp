@@ -13,21 +13,12 @@
 #include "events/day_report.h"
 #include "events/event_report.h"
 #include "floor_ratio.h"
+#include "plain_read.h"
 #include "profile/ini_file.h"
 
 namespace {
 
 const std::filesystem::path kData = HOHMODAR_BENCH_DATA_DIR;
-
-std::string PlainRead(const std::filesystem::path& path)
-{
-    std::string bytes(std::filesystem::file_size(path), '\0');
-    if (std::FILE* file = std::fopen(path.string().c_str(), "rb")) {
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-        std::fclose(file);
-    }
-    return bytes;
-}
 
 bool Ready(benchmark::State& state)
 {

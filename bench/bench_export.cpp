@@ -8,21 +8,12 @@
 
 #include "anecdotes/sql_export.h"
 #include "floor_ratio.h"
+#include "plain_read.h"
 
 namespace {
 
 const std::filesystem::path kData = HOHMODAR_BENCH_DATA_DIR;
 const std::filesystem::path kOut = kData / "export-out";
-
-std::string PlainRead(const std::filesystem::path& path)
-{
-    std::string bytes(std::filesystem::file_size(path), '\0');
-    if (std::FILE* file = std::fopen(path.string().c_str(), "rb")) {
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-        std::fclose(file);
-    }
-    return bytes;
-}
 
 bool Ready(benchmark::State& state)
 {

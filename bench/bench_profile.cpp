@@ -8,6 +8,7 @@
 #include <string>
 
 #include "floor_ratio.h"
+#include "plain_read.h"
 #include "profile/ini_file.h"
 
 namespace {
@@ -16,16 +17,6 @@ const std::filesystem::path kData = HOHMODAR_BENCH_DATA_DIR;
 const std::filesystem::path kCollection = kData / "anecs.dat";
 const std::filesystem::path kEvents = kData / "rus_birthdays.edt";
 const std::filesystem::path kEvents4x = kData / "x4" / "rus_birthdays.edt";
-
-std::string PlainRead(const std::filesystem::path& path)
-{
-    std::string bytes(std::filesystem::file_size(path), '\0');
-    if (std::FILE* file = std::fopen(path.string().c_str(), "rb")) {
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-        std::fclose(file);
-    }
-    return bytes;
-}
 
 bool Ready(benchmark::State& state, const std::filesystem::path& path)
 {
