@@ -53,23 +53,32 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-} // namespace
-
-void AddMatchingEvents(ReportView& view, const std::vector<std::string>& sectionLines, std::string_view heading,
-                       TColor color, bool bold, const KeyContext& context)
+// The report's loop over a section's keys and the values that answer for them.
+template <typename KeyAt, typename ValueAt>
+void AddMatching(ReportView& view, std::size_t count, KeyAt keyAt, ValueAt valueAt, std::string_view heading,
+                 TColor color, bool bold, const KeyContext& context)
 {
     const std::string today = TodayText(context.clock);
-    const FoldTable& fold = FoldTableFor(SelectedCodePage());
-    const std::size_t count = sectionLines.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!KeyFallsOnToday(KeyOf(sectionLines[i]), today, context))
+        if (!KeyFallsOnToday(keyAt(i), today, context))
             continue;
-        const std::string value = ReplaceAll(FirstValueOf(sectionLines, i, fold), "%n", "\r");
+        const std::string value = ReplaceAll(valueAt(i), "%n", "\r");
         std::string text(heading);
         text += ":\r";
         text += Trimmed(value);
         view.AddLine(text, color, bold);
     }
+}
+
+} // namespace
+
+void AddMatchingEvents(ReportView& view, const std::vector<std::string>& sectionLines, std::string_view heading,
+                       TColor color, bool bold, const KeyContext& context)
+{
+    const FoldTable& fold = FoldTableFor(SelectedCodePage());
+    AddMatching(
+        view, sectionLines.size(), [&](std::size_t i) { return KeyOf(sectionLines[i]); },
+        [&](std::size_t i) { return FirstValueOf(sectionLines, i, fold); }, heading, color, bold, context);
 }
 
 void ReportEventFile(ReportView& view, const std::filesystem::path& dataFolder, const std::string& fileName,
@@ -79,8 +88,11 @@ void ReportEventFile(ReportView& view, const std::filesystem::path& dataFolder, 
     TIniFile file(dataFolder / fileName);
     const std::size_t count = sections.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::vector<std::string> lines = file.ReadSectionValues(sections[i]);
-        AddMatchingEvents(view, lines, heading, color, bold, context);
+        // Views into the file's text: the listing copies no line.
+        const std::vector<IniEntry> entries = file.ReadSectionEntries(sections[i]);
+        AddMatching(
+            view, entries.size(), [&](std::size_t j) { return entries[j].key; },
+            [&](std::size_t j) { return entries[j].value; }, heading, color, bold, context);
     }
 }
 

@@ -100,6 +100,20 @@ std::vector<std::string> TIniFile::ReadSectionValues(std::string_view section)
     return lines;
 }
 
+std::vector<IniEntry> TIniFile::ReadSectionEntries(std::string_view section)
+{
+    std::vector<IniEntry> entries;
+    ProfileDocument& document = Document();
+    if (const ProfileSection* found = document.Find(section)) {
+        document.Whole(*found);
+        const std::size_t count = ListedEntries(*found);
+        entries.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            entries.push_back(IniEntry{found->Entries()[i].key, CutValue(found->FirstOccurrence(i).value)});
+    }
+    return entries;
+}
+
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)
 {
     const unsigned codePage = SelectedCodePage();

@@ -11,6 +11,13 @@ namespace hohmodar {
 
 class ProfileDocument; // the parsed file, profile/profile_document.h
 
+// A listed key and the value a string read gives for it, both pointing into the object's copy of the
+// file.
+struct IniEntry {
+    std::string_view key;
+    std::string_view value;
+};
+
 // Access to one profile file (sections of key=value lines). Creating the object touches no disk; the
 // file is read once, at the object's first operation, and later reads answer from what was read.
 // Reads never raise: a missing or unreadable file reads as empty.
@@ -40,6 +47,10 @@ public:
 
     // One "key=value" line per key name of ReadSection, the value being what ReadString gives.
     std::vector<std::string> ReadSectionValues(std::string_view section);
+
+    // The same listing without a copy of each line: the views stay valid until the object is
+    // released or written to.
+    std::vector<IniEntry> ReadSectionEntries(std::string_view section);
 
     // Writes the value as decimal text, creating file, section and key as needed and keeping every
     // other line. The file is replaced atomically; a failure raises EIniFileException.
