@@ -8,6 +8,8 @@
 #include <system_error>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -80,6 +82,39 @@ bool WriteAndSync(std::FILE* file, std::string_view bytes)
 
 FileBytes ReadFileOrNothing(const std::filesystem::path& path)
 {
+#if defined(__unix__) || defined(__APPLE__)
+    struct Descriptor {
+        int fd;
+        ~Descriptor()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } const file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat status {};
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0)
+        return {};
+    // One byte more than the file's size, so that a single read fills the buffer and the next shows
+    // the end; a file that grows meanwhile is read on into a larger one.
+    std::size_t capacity = static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 0) + 1;
+    FileBytes bytes{std::make_unique_for_overwrite<char[]>(capacity), 0};
+    for (;;) {
+        if (bytes.size == capacity) {
+            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(larger);
+            capacity *= 2;
+        }
+        const ::ssize_t got = ::read(file.fd, bytes.data.get() + bytes.size, capacity - bytes.size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {};
+        if (got == 0)
+            return bytes;
+        bytes.size += static_cast<std::size_t>(got);
+    }
+#else
     const File file = Open(path, "rb");
     if (!file)
         return {};
@@ -101,6 +136,7 @@ FileBytes ReadFileOrNothing(const std::filesystem::path& path)
     if (std::ferror(file.get()))
         return {};
     return bytes;
+#endif
 }
 
 std::string ReadFileToRewrite(const std::filesystem::path& path)

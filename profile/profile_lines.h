@@ -1,8 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <string_view>
-
-#include "profile/line_marks.h"
 
 // The line grammar of profile files, shared by the reader (which runs it over narrow text) and the
 // writer (which runs it over the file's own code units, so that it can keep every other byte). The
@@ -18,8 +17,12 @@ public:
     unsigned At(std::size_t i) const { return static_cast<unsigned char>(bytes_[i]); }
     std::size_t ByteOffset(std::size_t i) const { return i; }
 
-    using Marks = LineMarks;
-    Marks MarksOf() const { return LineMarks(bytes_.data(), bytes_.size()); }
+    // The first unit at or after from and before limit, or limit.
+    std::size_t Find(unsigned unit, std::size_t from, std::size_t limit) const
+    {
+        const void* found = std::memchr(bytes_.data() + from, static_cast<int>(unit), limit - from);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes_.data()) : limit;
+    }
 
 private:
     std::string_view bytes_;
@@ -38,25 +41,12 @@ public:
     }
     std::size_t ByteOffset(std::size_t i) const { return 2 * i; }
 
-    // The units that shape a line, CR, LF, NUL and "=", one by one.
-    class Marks {
-    public:
-        explicit Marks(const Utf16Units& units) : units_(units) {}
-        std::size_t Next()
-        {
-            for (; at_ < units_.Size(); ++at_) {
-                const unsigned unit = units_.At(at_);
-                if (unit == '\r' || unit == '\n' || unit == 0 || unit == '=')
-                    return at_++;
-            }
-            return at_;
-        }
-
-    private:
-        const Utf16Units& units_;
-        std::size_t at_ = 0;
-    };
-    Marks MarksOf() const { return Marks(*this); }
+    std::size_t Find(unsigned unit, std::size_t from, std::size_t limit) const
+    {
+        while (from < limit && At(from) != unit)
+            ++from;
+        return from;
+    }
 
 private:
     std::string_view bytes_;
@@ -74,51 +64,78 @@ struct LineSpan {
     bool HasBreak() const { return next > end; }
 };
 
-// Splits text at CR LF, LF and CR in one pass over the text's marks.
+// Remembers where one kind of unit was last found, so that each unit of the text is searched at most
+// once however the searches are bounded: the text is read in one pass, whatever its line breaks.
+template <typename Units>
+class UnitSearch {
+public:
+    UnitSearch(const Units& units, unsigned unit) : units_(units), unit_(unit) {}
+
+    // The first such unit in [from, limit), or limit; from never goes back between calls.
+    std::size_t Find(std::size_t from, std::size_t limit)
+    {
+        if (found_ != kUnknown && found_ < from)
+            found_ = kUnknown;
+        if (found_ == kUnknown) {
+            const std::size_t start = from > searched_ ? from : searched_;
+            if (start < limit) {
+                // Looking a little past the limit lets a rare unit cost one search per stretch of
+                // text instead of one per line.
+                const std::size_t ahead = units_.Size() - start < kLookAhead ? units_.Size() : start + kLookAhead;
+                const std::size_t reach = ahead > limit ? ahead : limit;
+                const std::size_t at = units_.Find(unit_, start, reach);
+                if (at < reach)
+                    found_ = at;
+                searched_ = at;
+            }
+        }
+        return found_ != kUnknown && found_ < limit ? found_ : limit;
+    }
+
+private:
+    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kLookAhead = 16384;
+    const Units& units_;
+    unsigned unit_;
+    std::size_t found_ = kUnknown; // the next unit from the last from on, where known
+    std::size_t searched_ = 0;     // no unit lies between the last from and this
+};
+
+// Splits text at CR LF, LF and CR in one pass.
 template <typename Units>
 class LineSplitter {
 public:
-    explicit LineSplitter(const Units& units) : units_(units), marks_(units.MarksOf()) {}
+    explicit LineSplitter(const Units& units)
+        : units_(units), lf_(units, '\n'), cr_(units, '\r'), nul_(units, 0), equals_(units, '=')
+    {
+    }
 
     bool Next(LineSpan& line)
     {
         const std::size_t size = units_.Size();
         if (at_ >= size)
             return false;
-        constexpr std::size_t kNone = static_cast<std::size_t>(-1);
         line.begin = at_;
-        line.equals = kNone;
-        line.said = kNone;
-        std::size_t mark;
-        for (;;) {
-            mark = marks_.Next();
-            if (mark >= size || units_.At(mark) == '\r' || units_.At(mark) == '\n')
-                break;
-            if (units_.At(mark) == 0 && line.said == kNone)
-                line.said = mark;
-            else if (units_.At(mark) == '=' && line.said == kNone && line.equals == kNone)
-                line.equals = mark;
-        }
-        line.end = mark < size ? mark : size;
-        if (line.said == kNone)
-            line.said = line.end;
-        if (line.equals == kNone)
-            line.equals = line.said;
-        if (line.end == size) {
+        // A CR is looked for only near the next LF, so a file without CRs is not searched to its end.
+        line.end = cr_.Find(at_, lf_.Find(at_, size));
+        line.said = nul_.Find(at_, line.end);
+        line.equals = equals_.Find(at_, line.said);
+        if (line.end == size)
             line.next = size;
-        } else if (units_.At(line.end) == '\r' && line.end + 1 < size && units_.At(line.end + 1) == '\n') {
+        else if (units_.At(line.end) == '\r' && line.end + 1 < size && units_.At(line.end + 1) == '\n')
             line.next = line.end + 2;
-            marks_.Next(); // that LF
-        } else {
+        else
             line.next = line.end + 1;
-        }
         at_ = line.next;
         return true;
     }
 
 private:
     const Units& units_;
-    typename Units::Marks marks_;
+    UnitSearch<Units> lf_;
+    UnitSearch<Units> cr_;
+    UnitSearch<Units> nul_;
+    UnitSearch<Units> equals_;
     std::size_t at_ = 0;
 };
 
