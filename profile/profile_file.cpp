@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <memory>
 #include <system_error>
 
@@ -11,6 +13,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
 #endif
 
 #include "core/exceptions.h"
@@ -80,6 +85,30 @@ bool WriteAndSync(std::FILE* file, std::string_view bytes)
 
 } // namespace
 
+void FreeBytes::operator()(char* bytes) const
+{
+    std::free(bytes);
+}
+
+ByteBuffer AllocateBytes(std::size_t capacity)
+{
+    void* bytes = nullptr;
+#if defined(__linux__)
+    constexpr std::size_t kLargePage = std::size_t{2} << 20;
+    if (capacity >= kLargePage) {
+        const std::size_t rounded = (capacity + kLargePage - 1) / kLargePage * kLargePage;
+        bytes = std::aligned_alloc(kLargePage, rounded);
+        if (bytes)
+            ::madvise(bytes, rounded, MADV_HUGEPAGE); // a hint: without large pages all still works
+    }
+#endif
+    if (!bytes)
+        bytes = std::malloc(capacity > 0 ? capacity : 1);
+    if (!bytes)
+        throw std::bad_alloc();
+    return ByteBuffer(static_cast<char*>(bytes));
+}
+
 FileBytes ReadFileOrNothing(const std::filesystem::path& path)
 {
 #if defined(__unix__) || defined(__APPLE__)
@@ -97,10 +126,10 @@ FileBytes ReadFileOrNothing(const std::filesystem::path& path)
     // One byte more than the file's size, so that a single read fills the buffer and the next shows
     // the end; a file that grows meanwhile is read on into a larger one.
     std::size_t capacity = static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 0) + 1;
-    FileBytes bytes{std::make_unique_for_overwrite<char[]>(capacity), 0};
+    FileBytes bytes{AllocateBytes(capacity), 0};
     for (;;) {
         if (bytes.size == capacity) {
-            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            auto larger = AllocateBytes(capacity * 2);
             std::memcpy(larger.get(), bytes.data.get(), bytes.size);
             bytes.data = std::move(larger);
             capacity *= 2;
@@ -120,10 +149,10 @@ FileBytes ReadFileOrNothing(const std::filesystem::path& path)
         return {};
     // One byte more than the file's size, so that the read's end shows without a second buffer.
     std::size_t capacity = SizeHint(path) + 1;
-    FileBytes bytes{std::make_unique_for_overwrite<char[]>(capacity), 0};
+    FileBytes bytes{AllocateBytes(capacity), 0};
     for (;;) {
         if (bytes.size == capacity) {
-            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            auto larger = AllocateBytes(capacity * 2);
             std::memcpy(larger.get(), bytes.data.get(), bytes.size);
             bytes.data = std::move(larger);
             capacity *= 2;

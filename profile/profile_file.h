@@ -7,10 +7,19 @@
 
 namespace hohmodar {
 
-// A file's bytes. The buffer is not cleared before the read fills it, which on a large file costs
-// as much as a good part of the read.
+struct FreeBytes {
+    void operator()(char* bytes) const;
+};
+using ByteBuffer = std::unique_ptr<char[], FreeBytes>;
+
+// Room for capacity bytes, not cleared, which on a large file costs as much as a good part of the
+// read. A buffer of megabytes is placed so the system can back it with large pages: filling millions
+// of bytes page by small page costs a fresh process several times the read itself.
+ByteBuffer AllocateBytes(std::size_t capacity);
+
+// A file's bytes.
 struct FileBytes {
-    std::unique_ptr<char[]> data;
+    ByteBuffer data;
     std::size_t size = 0;
     std::string_view View() const { return std::string_view(data.get(), size); }
 };
