@@ -3,17 +3,6 @@
 #include "profile/profile_lines.h"
 
 namespace hohmodar {
-namespace {
-
-// The reader's quote rule: one pair of the same enclosing quote goes.
-std::string_view WithoutQuotePair(std::string_view value)
-{
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        return value.substr(1, value.size() - 2);
-    return value;
-}
-
-} // namespace
 
 std::vector<ScannedSection> ScanProfileLines(std::string_view narrowText)
 {

@@ -149,6 +149,14 @@ struct LineShape {
     std::size_t valueEnd = 0;
 };
 
+// After trimming, a value of two or more characters between the same quotes (" or ') loses that pair.
+inline std::string_view WithoutQuotePair(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
 inline bool IsProfileBlank(unsigned unit)
 {
     return unit == ' ' || unit == '\t' || unit == '\v' || unit == '\f';

@@ -3,16 +3,6 @@
 #include "profile/profile_encoding.h"
 
 namespace hohmodar {
-namespace {
-
-std::string_view WithoutQuotePair(std::string_view value)
-{
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        return value.substr(1, value.size() - 2);
-    return value;
-}
-
-} // namespace
 
 ProfileReader::ProfileReader(ProfileDocument& document)
     : document_(document), units_(document.Text()), lines_(units_),
