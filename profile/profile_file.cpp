@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -87,23 +88,25 @@ bool WriteAndSync(std::FILE* file, std::string_view bytes)
 
 void FreeBytes::operator()(char* bytes) const
 {
-    std::free(bytes);
+    std::free(block ? block : bytes);
 }
 
 ByteBuffer AllocateBytes(std::size_t capacity)
 {
-    void* bytes = nullptr;
 #if defined(__linux__)
+    // The bytes start at a large-page boundary inside a plain allocation: a fresh process gets large
+    // pages for them, and a later command's allocation reuses the freed block without new pages.
     constexpr std::size_t kLargePage = std::size_t{2} << 20;
     if (capacity >= kLargePage) {
-        const std::size_t rounded = (capacity + kLargePage - 1) / kLargePage * kLargePage;
-        bytes = std::aligned_alloc(kLargePage, rounded);
-        if (bytes)
-            ::madvise(bytes, rounded, MADV_HUGEPAGE); // a hint: without large pages all still works
+        if (void* block = std::malloc(capacity + kLargePage)) {
+            const auto start = (reinterpret_cast<std::uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
+            const std::size_t large = (capacity + kLargePage - 1) & ~(kLargePage - 1);
+            ::madvise(reinterpret_cast<void*>(start), large, MADV_HUGEPAGE); // a hint; all works without it
+            return ByteBuffer(reinterpret_cast<char*>(start), FreeBytes{block});
+        }
     }
 #endif
-    if (!bytes)
-        bytes = std::malloc(capacity > 0 ? capacity : 1);
+    void* bytes = std::malloc(capacity > 0 ? capacity : 1);
     if (!bytes)
         throw std::bad_alloc();
     return ByteBuffer(static_cast<char*>(bytes));

@@ -8,6 +8,7 @@
 namespace hohmodar {
 
 struct FreeBytes {
+    void* block = nullptr; // what was allocated, when the bytes start inside it
     void operator()(char* bytes) const;
 };
 using ByteBuffer = std::unique_ptr<char[], FreeBytes>;
