@@ -98,9 +98,10 @@ ByteBuffer AllocateBytes(std::size_t capacity)
     // pages for them, and a later command's allocation reuses the freed block without new pages.
     constexpr std::size_t kLargePage = std::size_t{2} << 20;
     if (capacity >= kLargePage) {
-        if (void* block = std::malloc(capacity + kLargePage)) {
+        const std::size_t large = (capacity + kLargePage - 1) & ~(kLargePage - 1);
+        // One large page more than the rounded size, so the aligned range lies wholly inside the block.
+        if (void* block = std::malloc(large + kLargePage)) {
             const auto start = (reinterpret_cast<std::uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
-            const std::size_t large = (capacity + kLargePage - 1) & ~(kLargePage - 1);
             ::madvise(reinterpret_cast<void*>(start), large, MADV_HUGEPAGE); // a hint; all works without it
             return ByteBuffer(reinterpret_cast<char*>(start), FreeBytes{block});
         }

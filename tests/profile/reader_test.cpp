@@ -255,3 +255,24 @@ TEST(ProfileReader, AnswersReadsInAnyOrderFromOneObject)
     EXPECT_EQ(ini.ReadString("b", "X", kDefault), "5");
     EXPECT_EQ(ini.ReadString("d", "y", kDefault), kDefault);
 }
+
+TEST(ProfileReader, ReadsFilesOfSeveralMegabytesToTheirLastByte)
+{
+    // Files of megabytes take another kind of buffer than small ones; sizes around its boundaries.
+    ScratchFolder folder;
+    for (const std::size_t size : {std::size_t{2} << 20, (std::size_t{2} << 20) + 1, std::size_t{5'051'484}}) {
+        SCOPED_TRACE(size);
+        std::string file = "[data]\r\nfirst=1\r\n";
+        const std::string tail = "last=end";
+        std::string line = "filler=" + std::string(90, 'x') + "\r\n";
+        while (file.size() + line.size() + tail.size() <= size)
+            file += line;
+        file += std::string(size - file.size() - tail.size(), ' ');
+        file += tail;
+        ASSERT_EQ(file.size(), size);
+        WriteBytes(folder / "big.dat", file);
+        TIniFile ini(folder / "big.dat");
+        EXPECT_EQ(ini.ReadString("data", "last", kDefault), "end");
+        EXPECT_EQ(ini.ReadString("data", "first", kDefault), "1");
+    }
+}
