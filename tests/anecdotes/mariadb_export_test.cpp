@@ -10,7 +10,7 @@
 #include "anecdotes/sql_export.h"
 #include "core/replace_all.h"
 #include "mariadb_server.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace hohmodar;
 

@@ -11,7 +11,7 @@
 #include "build_settings.h"
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace hohmodar;
 

@@ -14,7 +14,7 @@
 #include "anecdotes/sql_export.h"
 #include "build_settings.h"
 #include "core/exceptions.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace hohmodar;
 

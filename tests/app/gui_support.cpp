@@ -54,22 +54,6 @@ std::vector<ReportedError>& ReportedErrors()
     return errors;
 }
 
-TempFolder::TempFolder()
-{
-    std::random_device device;
-    path_ = std::filesystem::temp_directory_path() /
-            ("hohmodar-gui-" + std::to_string(device()) + "-" + std::to_string(device()));
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
-    std::filesystem::remove_all(path_, ignored);
-}
-
 ProgramContext TestContext(const std::filesystem::path& dataFolder, const std::filesystem::path& scratch,
                            std::vector<ShellCall>* shellCalls)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/temp_folder.h"
 // What the window tests share: the application object on the offscreen platform, a recorder in
 // place of the message box and of the shell, throw-away folders, and a hand for modal dialogs.
 #include <QString>
@@ -25,19 +26,6 @@ struct ShellCall {
     QWidget* owner;
     QString url;
     int showCommand;
-};
-
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 // A context over a data folder, with a settings file and a statement file in scratch, a clock fixed

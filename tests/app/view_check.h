@@ -32,8 +32,9 @@ inline void ExpectDocumentShowsModel(ReportViewWidget& widget)
             EXPECT_FALSE(format.fontItalic() || format.fontUnderline() || format.fontStrikeOut());
         }
     }
-    if (endsWithBreak)
+    if (endsWithBreak) {
         EXPECT_TRUE(block.text().isEmpty());
+    }
 }
 
 } // namespace hohmodar::test

@@ -24,14 +24,6 @@ struct WriteCase {
     std::string after;
 };
 
-std::set<std::string> NamesIn(const std::filesystem::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 void ExpectUnableToWrite(TIniFile& ini)
 {
     try {

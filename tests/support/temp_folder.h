@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -13,7 +14,7 @@ class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hohmodar-anecdotes-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "hohmodar-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;
@@ -21,6 +22,8 @@ public:
     ~TempFolder()
     {
         std::error_code ignored;
+        // A test may have taken the folder's own rights away to make a write fail.
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
