@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "anecdotes/file_errors.h"
+#include "core/exceptions.h"
 
 namespace hohmodar {
 namespace {
@@ -41,6 +42,18 @@ std::string ReadWholeFile(const std::filesystem::path& path)
     if (std::ferror(file.get()))
         ThrowOpenError(path, std::strerror(errno != 0 ? errno : EIO));
     return bytes;
+}
+
+std::optional<std::string> ReadFileIfReadable(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    try {
+        return ReadWholeFile(path);
+    } catch (const EFOpenError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace hohmodar

@@ -32,18 +32,6 @@ std::string SectionName(const ParsedOptions& options)
     return name;
 }
 
-std::optional<std::string> ReadInclude(const std::filesystem::path& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    try {
-        return ReadWholeFile(path);
-    } catch (const EFOpenError&) {
-        return std::nullopt;
-    }
-}
-
 std::string Summary(const std::filesystem::path& target, const std::string& section, const CalendarImport& import)
 {
     return target.string() + ": " + std::to_string(import.keys) + " keys in [" + NarrowToUtf8(section) + "] from " +
@@ -60,12 +48,11 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     const bool force = options.Has("--force");
     if (options.Operands().empty())
         throw UsageError("no calendar file given");
-    try {
-        RefuseToOverwrite(target, force);
+    return RunImport(target, force, context.err, [&] {
         std::vector<CalendarSource> sources;
         for (const std::string& name : options.Operands())
             sources.push_back(CalendarSource{name, ReadWholeFile(name)});
-        const CalendarImport import = ImportCalendar(sources, section, SelectedCodePage(), ReadInclude);
+        const CalendarImport import = ImportCalendar(sources, section, SelectedCodePage(), ReadFileIfReadable);
         for (const CalendarOmitted& line : import.omitted)
             WriteText(context.err, line.source + ":" + std::to_string(line.line) + ": left out, " + line.reason + ": " +
                                        NarrowToUtf8(line.text) + "\n");
@@ -74,11 +61,7 @@ int Run(const ParsedOptions& options, const CommandContext& context)
         WriteImport(target, import.eventFile, force);
         WriteText(context.out, Summary(target, section, import));
         return 0;
-    } catch (const OutputRefused& e) {
-        return Failed(context.err, e.what());
-    } catch (const Exception& e) {
-        return Failed(context.err, NarrowToUtf8(e.Message()));
-    }
+    });
 }
 
 } // namespace

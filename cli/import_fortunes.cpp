@@ -50,8 +50,7 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     const bool force = options.Has("--force");
     if (options.Operands().empty())
         throw UsageError("no fortune file given");
-    try {
-        RefuseToOverwrite(target, force);
+    return RunImport(target, force, context.err, [&] {
         std::vector<FortuneSource> sources;
         for (const std::string& name : options.Operands())
             sources.push_back(FortuneSource{name, ReadWholeFile(name)});
@@ -64,11 +63,7 @@ int Run(const ParsedOptions& options, const CommandContext& context)
         WriteImport(target, import.collection, force);
         WriteText(context.out, Summary(target, import, sources.size()));
         return 0;
-    } catch (const OutputRefused& e) {
-        return Failed(context.err, e.what());
-    } catch (const Exception& e) {
-        return Failed(context.err, NarrowToUtf8(e.Message()));
-    }
+    });
 }
 
 } // namespace

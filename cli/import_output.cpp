@@ -4,6 +4,8 @@
 
 #include "anecdotes/atomic_file.h"
 #include "cli/usage_error.h"
+#include "core/exceptions.h"
+#include "core/narrow_text.h"
 
 namespace hohmodar::cli {
 
@@ -40,6 +42,18 @@ void WriteText(std::FILE* stream, const std::string& text)
 {
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fflush(stream);
+}
+
+int RunImport(const std::filesystem::path& target, bool force, std::FILE* err, const std::function<int()>& import)
+{
+    try {
+        RefuseToOverwrite(target, force);
+        return import();
+    } catch (const OutputRefused& e) {
+        return Failed(err, e.what());
+    } catch (const Exception& e) {
+        return Failed(err, NarrowToUtf8(e.Message()));
+    }
 }
 
 } // namespace hohmodar::cli

@@ -84,22 +84,12 @@ TEST(ReadCalendarDate, TellsWhyItLeavesAFormOut)
     }
 }
 
-std::optional<std::string> ReadFromDisk(const std::filesystem::path& path)
-{
-    try {
-        if (std::filesystem::is_regular_file(path))
-            return ReadWholeFile(path);
-    } catch (const EFOpenError&) {
-    }
-    return std::nullopt;
-}
-
 TEST(ImportCalendar, JoinsADaysEntriesAndListsWhatItLeavesOut)
 {
     // calendar.main includes calendar.koi8, a KOI8-R file, from the folder above its own.
     const std::filesystem::path main = Fixture("calendar") / "ru_test" / "calendar.main";
     const CalendarSource source{main, ReadWholeFile(main)};
-    const CalendarImport import = ImportCalendar({&source, 1}, "Dates", kCodePage, ReadFromDisk);
+    const CalendarImport import = ImportCalendar({&source, 1}, "Dates", kCodePage, ReadFileIfReadable);
 
     TempFolder folder;
     const std::vector<std::string> expected{
@@ -140,7 +130,7 @@ TEST(ImportCalendar, KeepsADaysValueWithinWhatTheProgramReads)
     const std::string text(1000, 'x');
     const std::string lines = "01/01\t" + text + "1\n01/01\t" + text + "2\n01/01\t" + text + "3\n";
     const CalendarSource source{"long.cal", lines};
-    const CalendarImport import = ImportCalendar({&source, 1}, "Extended", kCodePage, ReadFromDisk);
+    const CalendarImport import = ImportCalendar({&source, 1}, "Extended", kCodePage, ReadFileIfReadable);
     TempFolder folder;
     EXPECT_EQ(ReadBackSection(folder, import.eventFile, "Extended"),
               std::vector<std::string>{"01.01=" + text + "1%n" + text + "2"});

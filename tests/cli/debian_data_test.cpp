@@ -60,22 +60,12 @@ TEST(DebianFortunes, BecomeACollectionOfTwentyThousandAnecdotes)
     EXPECT_NE(collection.ReadString("data", "20898", ""), "");
 }
 
-std::optional<std::string> ReadFromDisk(const std::filesystem::path& path)
-{
-    try {
-        if (std::filesystem::is_regular_file(path))
-            return ReadWholeFile(path);
-    } catch (const EFOpenError&) {
-    }
-    return std::nullopt;
-}
-
 TEST(DebianCalendar, TheRussianFilesBecomeOneSection)
 {
     if (!std::filesystem::is_regular_file(kRussianCalendar))
         GTEST_SKIP() << "calendar is not installed: no " << kRussianCalendar;
     const CalendarSource all{kRussianCalendar, ReadWholeFile(kRussianCalendar)};
-    const CalendarImport import = ImportCalendar({&all, 1}, "Dates", kCodePage, ReadFromDisk);
+    const CalendarImport import = ImportCalendar({&all, 1}, "Dates", kCodePage, ReadFileIfReadable);
     // calendar.all and the five files it includes.
     EXPECT_EQ(import.files, 6u);
     EXPECT_EQ(import.keys, 134u);
