@@ -113,6 +113,21 @@ ByteBuffer AllocateBytes(std::size_t capacity)
     return ByteBuffer(static_cast<char*>(bytes));
 }
 
+namespace {
+
+// A file that grew after its size was taken goes on into a buffer twice as large.
+void GrowWhenFull(FileBytes& bytes, std::size_t& capacity)
+{
+    if (bytes.size < capacity)
+        return;
+    auto larger = AllocateBytes(capacity * 2);
+    std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+    bytes.data = std::move(larger);
+    capacity *= 2;
+}
+
+} // namespace
+
 FileBytes ReadFileOrNothing(const std::filesystem::path& path)
 {
 #if defined(__unix__) || defined(__APPLE__)
@@ -132,12 +147,7 @@ FileBytes ReadFileOrNothing(const std::filesystem::path& path)
     std::size_t capacity = static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 0) + 1;
     FileBytes bytes{AllocateBytes(capacity), 0};
     for (;;) {
-        if (bytes.size == capacity) {
-            auto larger = AllocateBytes(capacity * 2);
-            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
-            bytes.data = std::move(larger);
-            capacity *= 2;
-        }
+        GrowWhenFull(bytes, capacity);
         const ::ssize_t got = ::read(file.fd, bytes.data.get() + bytes.size, capacity - bytes.size);
         if (got < 0 && errno == EINTR)
             continue;
@@ -155,12 +165,7 @@ FileBytes ReadFileOrNothing(const std::filesystem::path& path)
     std::size_t capacity = SizeHint(path) + 1;
     FileBytes bytes{AllocateBytes(capacity), 0};
     for (;;) {
-        if (bytes.size == capacity) {
-            auto larger = AllocateBytes(capacity * 2);
-            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
-            bytes.data = std::move(larger);
-            capacity *= 2;
-        }
+        GrowWhenFull(bytes, capacity);
         const std::size_t got = std::fread(bytes.data.get() + bytes.size, 1, capacity - bytes.size, file.get());
         bytes.size += got;
         if (got == 0)
