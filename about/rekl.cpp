@@ -1,11 +1,11 @@
 #include "about/rekl.h"
 
 #include "about/sponsor_texts.h"
-#include "app/application.h"
-#include "app/designed_font.h"
-#include "app/link_label.h"
-#include "app/pictures.h"
-#include "app/picture_widget.h"
+#include "widgets/error_report.h"
+#include "widgets/designed_font.h"
+#include "widgets/link_label.h"
+#include "widgets/pictures.h"
+#include "widgets/picture_widget.h"
 #include "build_settings.h"
 
 namespace hohmodar {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-#include "about/shell_open.h"
+#include "widgets/shell_open.h"
 
 namespace hohmodar {
 

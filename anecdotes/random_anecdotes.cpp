@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "anecdotes/anecdote_draw.h"
+#include "anecdotes/anecdote_number.h"
 #include "build_settings.h"
 #include "core/colors.h"
 #include "core/replace_all.h"
@@ -21,7 +21,6 @@ constexpr const char* kOutdatedCollection =
     "\xE4\xEE\xF1\xF2\xF3\xEF\xED\xE0 \xED\xE0 \xEE\xF4\xE8\xF6\xE8\xE0\xEB\xFC\xED\xEE\xEC "
     "\xF1\xE0\xE9\xF2\xE5: ";
 
-constexpr std::string_view kLineMark = "\x01";
 constexpr std::string_view kLineBreak = "\r\n";
 
 } // namespace
@@ -42,7 +41,7 @@ void ShowRandomAnecdotes(ReportView& view, const std::filesystem::path& dataFold
     std::int32_t passes = 0;
     do {
         const std::string key = AnecdoteKey(DrawAnecdoteNumber(count, random));
-        const std::string anecdote = ReplaceAll(collection.ReadString("data", key, ""), kLineMark, kLineBreak);
+        const std::string anecdote = ReplaceAll(collection.ReadString("data", key, ""), std::string_view(&kLineMark, 1), kLineBreak);
         view.AddLine(anecdote, clBlack, true);
         view.AddLine(kLineBreak, clBlack, true);
         ++passes;

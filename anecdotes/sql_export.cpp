@@ -1,13 +1,14 @@
 #include "anecdotes/sql_export.h"
 
-#include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "anecdotes/atomic_file.h"
 #include "anecdotes/numbered_values.h"
 #include "anecdotes/source_lines.h"
 #include "anecdotes/sql_text.h"
-#include "anecdotes/whole_file.h"
+#include "core/atomic_file.h"
+#include "core/whole_file.h"
 
 namespace hohmodar {
 namespace {
@@ -20,39 +21,6 @@ constexpr std::string_view kStatementEnd = "');\r\n";
 // of the whole statement file; the statement file itself only changes at the final rename.
 constexpr std::size_t kPiece = 1 << 20;
 
-// A buffer of statements on their way to the file. Each statement is written where the room for its
-// longest possible form starts (every byte six, a line mark's tag), so nothing is measured twice.
-class Statements {
-public:
-    explicit Statements(AtomicFile& file) : file_(file), buffer_(kPiece, '\0') {}
-
-    void Add(std::string_view value)
-    {
-        const std::size_t room = kStatementStart.size() + 6 * value.size() + kStatementEnd.size() + kSqlTextSlack;
-        if (used_ + room > buffer_.size()) {
-            Flush();
-            if (room > buffer_.size())
-                buffer_.resize(room);
-        }
-        char* at = buffer_.data() + used_;
-        std::memcpy(at, kStatementStart.data(), kStatementStart.size());
-        at = WriteSqlText(at + kStatementStart.size(), value);
-        std::memcpy(at, kStatementEnd.data(), kStatementEnd.size());
-        used_ = static_cast<std::size_t>(at + kStatementEnd.size() - buffer_.data());
-    }
-
-    void Flush()
-    {
-        file_.Write(std::string_view(buffer_.data(), used_));
-        used_ = 0;
-    }
-
-private:
-    AtomicFile& file_;
-    std::string buffer_;
-    std::size_t used_ = 0;
-};
-
 } // namespace
 
 void ExportSql(ReportView& view, const std::filesystem::path& dataFolder, const std::filesystem::path& statementFile,
@@ -62,17 +30,24 @@ void ExportSql(ReportView& view, const std::filesystem::path& dataFolder, const 
     view.MakeVisible();
     view.Clear();
 
-    const std::string source = ReadWholeFile(dataFolder / "anecs2.dat");
-    const std::vector<std::string_view> values = FirstValuesByNumber(SplitSourceLines(source), kStatementCount);
+    const FileBytes source = ReadWholeFile(dataFolder / "anecs2.dat");
+    const std::vector<std::string_view> values = FirstValuesByNumber(SplitSourceLines(source.View()), kStatementCount);
 
     AtomicFile file(statementFile);
-    Statements statements(file);
+    std::string statements;
+    statements.reserve(kPiece);
     for (std::size_t n = 0; n < kStatementCount; ++n) {
-        statements.Add(values[n]);
+        statements += kStatementStart;
+        AppendSqlText(statements, values[n]);
+        statements += kStatementEnd;
+        if (statements.size() >= kPiece) {
+            file.Write(statements);
+            statements.clear();
+        }
         if (progress)
             progress(static_cast<int>(n));
     }
-    statements.Flush();
+    file.Write(statements);
     file.Commit();
 }
 

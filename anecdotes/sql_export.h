@@ -1,18 +1,10 @@
 #pragma once
 #include <filesystem>
 #include <functional>
-#include <string>
-#include <string_view>
 
 #include "core/report_view.h"
 
 namespace hohmodar {
-
-// Line marks become "<br />"; every byte outside the kept set becomes "?".
-std::string ToWebText(std::string_view text);
-
-// The web text with apostrophes turned into double quotes and backslashes doubled.
-std::string ToSqlText(std::string_view text);
 
 // The statement file's place: the build's setting, or $HOME/temp/sql/anec.sql when the build names none.
 std::filesystem::path DefaultStatementFile();

@@ -1,15 +1,16 @@
 #pragma once
-#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace hohmodar {
 
-// The length of ToSqlText(text), found without making it. It is at most six times the text's.
-std::size_t SqlTextSize(std::string_view text);
+// Line marks become "<br />"; every byte outside the kept set (anecdotes/web_charset.h) becomes "?".
+std::string ToWebText(std::string_view text);
 
-// Writes ToSqlText(text) at out and returns the end of what it wrote. out must have room for
-// SqlTextSize(text) bytes and kSqlTextSlack more, which it may overwrite.
-inline constexpr std::size_t kSqlTextSlack = 40;
-char* WriteSqlText(char* out, std::string_view text);
+// The web text with apostrophes turned into double quotes and backslashes doubled.
+std::string ToSqlText(std::string_view text);
+
+// Appends ToSqlText(text) to out, for the export, which writes its statements into one buffer.
+void AppendSqlText(std::string& out, std::string_view text);
 
 } // namespace hohmodar

@@ -1,10 +1,8 @@
 #include <cstdlib>
 #include <string>
 
-#ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
-#endif
 
 #include "anecdotes/sql_export.h"
 #include "build_settings.h"
@@ -18,10 +16,8 @@ std::filesystem::path HomeFolder()
 {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
         return home;
-#ifndef _WIN32
     if (const passwd* account = getpwuid(getuid()); account != nullptr && account->pw_dir != nullptr)
         return account->pw_dir;
-#endif
     return {};
 }
 

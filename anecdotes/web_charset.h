@@ -3,9 +3,6 @@
 
 namespace hohmodar {
 
-// The byte that stands for a line break inside a value.
-inline constexpr unsigned char kLineMark = 0x01;
-
 // The Windows-1251 bytes a web page gets as they are: printable ASCII, Ё, «, ё, №, » and the letters
 // А to я. Everything else, the dashes, curly quotes and no-break space of the code page included,
 // is shown as "?".

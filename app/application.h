@@ -1,36 +1,19 @@
 #pragma once
 #include <QApplication>
-#include <QString>
 
-#include <exception>
-#include <functional>
-
-class QWidget;
+#include "widgets/error_report.h"
 
 namespace hohmodar {
 
-// The program's name towards the system: task-bar entry and caption of its error reports.
-QString ApplicationTitle();
-
-// The text the error report shows for an error: its narrow message with the full stop rule, decoded
-// from the program's code page.
-QString ErrorReportMessage(const std::exception& error);
-
-// Shows an error report; tests put a recorder here so nothing blocks.
-using ErrorPresenter = std::function<void(QWidget* parent, const QString& caption, const QString& text)>;
-
-// The critical message box: caption, text, error icon, one OK button.
-void ShowCriticalMessage(QWidget* parent, const QString& caption, const QString& text);
-
 // The application object. An error that leaves an event handler ends that handler only: it is shown
 // in the error report and the message loop goes on with the next event.
-class Application : public QApplication {
+class Application : public QApplication, public ErrorReporting {
 public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    void ReportError(const std::exception& error);
+    void ReportError(const std::exception& error) override;
 
     // Returns the presenter it replaces.
     ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
@@ -38,21 +21,5 @@ public:
 private:
     ErrorPresenter presenter_;
 };
-
-// Reports through the running Application, or straight in a message box when the application object
-// is a plain one (in benchmarks, say).
-void ReportApplicationError(const std::exception& error);
-
-// Runs one command so that an error it raises goes to the error report instead of unwinding through
-// the window system, which is not built to carry exceptions.
-template <typename Command>
-void RunGuarded(Command&& command)
-{
-    try {
-        command();
-    } catch (const std::exception& error) {
-        ReportApplicationError(error);
-    }
-}
 
 } // namespace hohmodar

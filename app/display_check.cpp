@@ -4,17 +4,12 @@ namespace hohmodar {
 
 bool DisplayAvailable(const EnvironmentLookup& lookup)
 {
-#if defined(_WIN32) || defined(__APPLE__)
-    (void)lookup;
-    return true;
-#else
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* value = lookup(name);
         if (value != nullptr && *value != '\0')
             return true;
     }
     return false;
-#endif
 }
 
 const char* NoDisplayMessage()

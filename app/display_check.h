@@ -6,9 +6,9 @@ namespace hohmodar {
 // Reads one environment variable; null when it is not set.
 using EnvironmentLookup = std::function<const char*(const char* name)>;
 
-// Whether the window system can be reached. Elsewhere than Windows and macOS that needs DISPLAY,
-// WAYLAND_DISPLAY or a platform chosen through QT_QPA_PLATFORM; without one Qt would abort with a
-// long message, so the program says so in a line of its own instead.
+// Whether the window system can be reached: that needs DISPLAY, WAYLAND_DISPLAY or a platform chosen
+// through QT_QPA_PLATFORM. Without one Qt would abort with a long message, so the program says so in a
+// line of its own instead.
 bool DisplayAvailable(const EnvironmentLookup& lookup);
 
 // The one line the program prints when DisplayAvailable is false.

@@ -2,10 +2,10 @@
 #include <cstdlib>
 
 #include "about/rekl.h"
-#include "app/CPFix.h"
+#include "core/CPFix.h"
 #include "app/application.h"
 #include "app/display_check.h"
-#include "app/pictures.h"
+#include "widgets/pictures.h"
 #include "app/program_context.h"
 #include "app/selvinoranecdot.h"
 

@@ -4,9 +4,8 @@
 #include <QLocale>
 
 #include "anecdotes/sql_export.h"
-#include "app/anecdotes_setting.h"
+#include "anecdotes/anecdotes_setting.h"
 #include "app/locale_adapter.h"
-#include "build_settings.h"
 
 namespace hohmodar {
 namespace {
@@ -23,8 +22,7 @@ ProgramContext ApplicationContext()
     ProgramContext context;
     context.dataFolder = ToPath(QCoreApplication::applicationDirPath());
     context.settingsFile = SettingsFileOf(ToPath(QCoreApplication::applicationFilePath()));
-    const std::string statementFile = build::kStatementFile;
-    context.statementFile = statementFile.empty() ? DefaultStatementFile() : std::filesystem::path(statementFile);
+    context.statementFile = DefaultStatementFile();
     context.regionalSettings = RegionalSettingsFromLocale(QLocale::system());
     return context;
 }

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "about/shell_open.h"
+#include "widgets/shell_open.h"
 #include "core/clock.h"
 #include "core/random.h"
 #include "core/regional_settings.h"

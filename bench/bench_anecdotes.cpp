@@ -1,5 +1,5 @@
-// The anecdote command on the full-size collection beside its floor, one plain read of the
-// collection: for the usual setting of one anecdote, and for a setting that fills the view.
+// The anecdote command on the full-size collection: for the usual setting of one anecdote, and for
+// a setting that fills the view. What a user waits for is the whole process: bench/peers.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,8 +8,6 @@
 
 #include "anecdotes/random_anecdotes.h"
 #include "core/exceptions.h"
-#include "floor_ratio.h"
-#include "plain_read.h"
 
 namespace {
 
@@ -23,17 +21,6 @@ bool Ready(benchmark::State& state)
     return false;
 }
 
-void AnecdotesFloor(benchmark::State& state)
-{
-    if (!Ready(state))
-        return;
-    const std::filesystem::path path = kData / "anecs.dat";
-    for (auto _ : state) {
-        const std::string bytes = PlainRead(path);
-        benchmark::DoNotOptimize(bytes.data());
-    }
-}
-BENCHMARK(AnecdotesFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void OneAnecdote(benchmark::State& state)
 {
@@ -67,7 +54,4 @@ BENCHMARK(ViewFilled)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunWithFloorRatios(argc, argv, {{"OneAnecdote", "AnecdotesFloor", 1.5}, {"ViewFilled", "AnecdotesFloor", 3.0}});
-}
+BENCHMARK_MAIN();

@@ -1,5 +1,5 @@
-// The day report over the six full-size event files beside its floor: one plain read of the same
-// six files.
+// The day report over the six full-size event files. What a user waits for is the whole process:
+// bench/peers.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,8 +12,6 @@
 #include "core/report_view.h"
 #include "events/day_report.h"
 #include "events/event_report.h"
-#include "floor_ratio.h"
-#include "plain_read.h"
 #include "profile/ini_file.h"
 
 namespace {
@@ -73,53 +71,8 @@ void DayReportSystemClock(benchmark::State& state)
 }
 BENCHMARK(DayReportSystemClock)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The match test and the entry texts alone, over sections read beforehand: the report's own share
-// apart from reading the profile files.
-void DayReportMatchingOnly(benchmark::State& state)
-{
-    if (!Ready(state))
-        return;
-    const hohmodar::FixedClock clock(kAt);
-    const hohmodar::RegionalSettings settings = hohmodar::RussianRegionalSettings();
-    const hohmodar::KeyContext context{clock, settings};
-    struct Section {
-        const hohmodar::EventFile* file;
-        std::vector<std::string> lines;
-    };
-    std::vector<Section> sections;
-    for (const hohmodar::EventFile& file : hohmodar::EventFiles()) {
-        hohmodar::TIniFile ini(kData / file.fileName);
-        for (const std::string& name : file.sections)
-            sections.push_back({&file, ini.ReadSectionValues(name)});
-    }
-    hohmodar::ReportView view;
-    for (auto _ : state) {
-        view.Clear();
-        for (const Section& section : sections)
-            hohmodar::AddMatchingEvents(view, section.lines, section.file->heading, section.file->color,
-                                        section.file->bold, context);
-        benchmark::DoNotOptimize(view.Length());
-    }
-}
-BENCHMARK(DayReportMatchingOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void DayReportFloor(benchmark::State& state)
-{
-    if (!Ready(state))
-        return;
-    for (auto _ : state) {
-        for (const hohmodar::EventFile& file : hohmodar::EventFiles()) {
-            const std::string bytes = PlainRead(kData / file.fileName);
-            benchmark::DoNotOptimize(bytes.data());
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * EventBytes());
-}
-BENCHMARK(DayReportFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunWithFloorRatios(argc, argv, {{"DayReport", "DayReportFloor", 2.0}});
-}
+BENCHMARK_MAIN();

@@ -1,5 +1,5 @@
-// The SQL export of the full-size source beside its floor: one plain read of the source and one
-// plain write of as many bytes as the statement file holds.
+// The SQL export of the full-size source, into a new statement file and over an old one. What a user
+// waits for is the whole process: bench/peers.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -7,8 +7,6 @@
 #include <string>
 
 #include "anecdotes/sql_export.h"
-#include "floor_ratio.h"
-#include "plain_read.h"
 
 namespace {
 
@@ -56,31 +54,7 @@ void ExportToNewFile(benchmark::State& state)
 }
 BENCHMARK(ExportToNewFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void ExportFloor(benchmark::State& state)
-{
-    if (!Ready(state))
-        return;
-    hohmodar::ReportView view;
-    hohmodar::ExportSql(view, kData, kOut / "anec.sql", nullptr);
-    const std::string statements(std::filesystem::file_size(kOut / "anec.sql"), 'x');
-    for (auto _ : state) {
-        const std::string source = PlainRead(kData / "anecs2.dat");
-        benchmark::DoNotOptimize(source.data());
-        // A new file each time: rewriting one in place makes ext4 flush the old blocks first.
-        std::filesystem::remove(kOut / "floor.sql");
-        if (std::FILE* file = std::fopen((kOut / "floor.sql").string().c_str(), "wb")) {
-            std::fwrite(statements.data(), 1, statements.size(), file);
-            std::fclose(file);
-        }
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(std::filesystem::file_size(kData / "anecs2.dat")));
-}
-BENCHMARK(ExportFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunWithFloorRatios(argc, argv, {{"Export", "ExportFloor", 2.0}, {"ExportToNewFile", "ExportFloor", 2.0}});
-}
+BENCHMARK_MAIN();

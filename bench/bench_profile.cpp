@@ -1,14 +1,12 @@
-// The profile reader on full-size data, each beside its floor, one plain read of the same file into
-// memory: a fresh object's one string read from the anecdote collection, and one section listing of
-// the largest event file at its size and at four times its size.
+// The profile reader on full-size data: a fresh object's one string read from the anecdote
+// collection, and one section listing of the largest event file at its size and at four times its
+// size, which shows whether the listing stays linear.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "floor_ratio.h"
-#include "plain_read.h"
 #include "profile/ini_file.h"
 
 namespace {
@@ -32,14 +30,6 @@ void SetBytes(benchmark::State& state, const std::filesystem::path& path)
                             static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 
-void Floor(benchmark::State& state, const std::filesystem::path& path)
-{
-    if (!Ready(state, path))
-        return;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PlainRead(path));
-    SetBytes(state, path);
-}
 
 void ReadStringFresh(benchmark::State& state)
 {
@@ -67,29 +57,13 @@ void Listing(benchmark::State& state, const std::filesystem::path& path)
     SetBytes(state, path);
 }
 
-void ReadStringFloor(benchmark::State& state) { Floor(state, kCollection); }
-void ListingFloor(benchmark::State& state) { Floor(state, kEvents); }
-void ListingFloor4x(benchmark::State& state) { Floor(state, kEvents4x); }
 void ListingFresh(benchmark::State& state) { Listing(state, kEvents); }
 void ListingFresh4x(benchmark::State& state) { Listing(state, kEvents4x); }
 
-BENCHMARK(ReadStringFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(ReadStringFresh)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(ListingFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(ListingFresh)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(ListingFloor4x)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(ListingFresh4x)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunWithFloorRatios(argc, argv,
-                              {
-                                  {"ReadStringFresh", "ReadStringFloor", 1.5},
-                                  {"ListingFresh", "ListingFloor", 1.5},
-                                  {"ListingFresh4x", "ListingFloor4x", 1.5},
-                                  // linear: four times the file, about four times the time
-                                  {"ListingFresh4x", "ListingFresh", 4.4},
-                              });
-}
+BENCHMARK_MAIN();

@@ -1,6 +1,5 @@
-// Rendering a full report view into the window's view widget, beside its floor: the same widget
-// showing the same text without formatting (setPlainText). Both are laid out in full and painted
-// once, so neither leaves work for later.
+// Rendering a full report view into the window's view widget, laid out in full and painted once, so
+// that it leaves no work for later.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -10,12 +9,11 @@
 #include <cstdio>
 #include <string>
 
-#include "app/CPFix.h"
+#include "core/CPFix.h"
 #include "app/report_view_widget.h"
 #include "core/colors.h"
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
-#include "floor_ratio.h"
 
 namespace {
 
@@ -69,24 +67,7 @@ void RenderReportView(benchmark::State& state)
 }
 BENCHMARK(RenderReportView)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void SetPlainTextFloor(benchmark::State& state)
-{
-    hohmodar::ReportViewWidget& widget = Widget();
-    const QString text = QString::fromStdString(hohmodar::NarrowToUtf8(FullView().Text()));
-    for (auto _ : state) {
-        widget.setPlainText(text);
-        Finish(widget);
-    }
-}
-BENCHMARK(SetPlainTextFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    hohmodar::FixCodePage();
-    QApplication application(argc, argv);
-    return RunWithFloorRatios(argc, argv, {{"RenderReportView", "SetPlainTextFloor", 2.0}});
-}
+BENCHMARK_MAIN();

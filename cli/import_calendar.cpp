@@ -1,7 +1,7 @@
 #include <array>
 #include <vector>
 
-#include "anecdotes/whole_file.h"
+#include "core/whole_file.h"
 #include "cli/import_output.h"
 #include "cli/option_values.h"
 #include "cli/subcommands.h"
@@ -9,7 +9,7 @@
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
 #include "packs/calendar_import.h"
-#include "packs/profile_output.h"
+#include "profile/profile_lines.h"
 
 namespace hohmodar::cli {
 namespace {
@@ -51,8 +51,8 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     return RunImport(target, force, context.err, [&] {
         std::vector<CalendarSource> sources;
         for (const std::string& name : options.Operands())
-            sources.push_back(CalendarSource{name, ReadWholeFile(name)});
-        const CalendarImport import = ImportCalendar(sources, section, SelectedCodePage(), ReadFileIfReadable);
+            sources.push_back(CalendarSource{name, std::string(ReadWholeFile(name).View())});
+        const CalendarImport import = ImportCalendar(sources, section, SelectedCodePage(), ReadCalendarFile);
         for (const CalendarOmitted& line : import.omitted)
             WriteText(context.err, line.source + ":" + std::to_string(line.line) + ": left out, " + line.reason + ": " +
                                        NarrowToUtf8(line.text) + "\n");

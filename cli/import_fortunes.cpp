@@ -1,7 +1,7 @@
 #include <array>
 #include <vector>
 
-#include "anecdotes/whole_file.h"
+#include "core/whole_file.h"
 #include "cli/import_output.h"
 #include "cli/subcommands.h"
 #include "cli/usage_error.h"
@@ -9,7 +9,7 @@
 #include "core/narrow_text.h"
 #include "packs/fortune_import.h"
 #include "packs/source_text.h"
-#include "profile/ini_file.h"
+#include "profile/profile_reader.h"
 
 namespace hohmodar::cli {
 namespace {
@@ -40,7 +40,7 @@ std::string Summary(const std::filesystem::path& target, const FortuneImport& im
            (files == 1 ? " file; " : " files; ") + std::to_string(import.replaced) +
            " characters replaced by \"?\"; " + std::to_string(import.emptySkipped) + " empty entries skipped; " +
            std::to_string(import.tooLong.size()) + " entries longer than " +
-           std::to_string(TIniFile::kMaxValueLength) + " characters left out\n";
+           std::to_string(kMaxValueLength) + " characters left out\n";
 }
 
 int Run(const ParsedOptions& options, const CommandContext& context)
@@ -53,7 +53,7 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     return RunImport(target, force, context.err, [&] {
         std::vector<FortuneSource> sources;
         for (const std::string& name : options.Operands())
-            sources.push_back(FortuneSource{name, ReadWholeFile(name)});
+            sources.push_back(FortuneSource{name, std::string(ReadWholeFile(name).View())});
         const FortuneImport import = ImportFortunes(sources, encoding, SelectedCodePage());
         for (const LongFortune& entry : import.tooLong)
             WriteText(context.err, entry.source + ":" + std::to_string(entry.line) + ": left out, " +

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "anecdotes/atomic_file.h"
+#include "core/atomic_file.h"
 #include "cli/usage_error.h"
 #include "core/exceptions.h"
 #include "core/narrow_text.h"

@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "app/CPFix.h"
+#include "core/CPFix.h"
 #include "cli/command_line.h"
 #include "cli/executable_folder.h"
 

@@ -3,12 +3,7 @@ set(HOHMODAR_SPONSOR_URL "http://selvinor.example/index.php?iamfrom=quarmel" CAC
 set(HOHMODAR_DEVELOPER_URL "http://quarmel.example/" CACHE STRING "The developer's web site")
 set(HOHMODAR_ONLINE_ANECDOTES_URL "http://anekdot.example/" CACHE STRING "The online anecdote site")
 set(HOHMODAR_ANSI_CODEPAGE 1251 CACHE STRING "Code page of all narrow text where the system has none")
-if(WIN32)
-  set(_statement_default "c:\\\\temp\\\\sql\\\\anec.sql")
-else()
-  set(_statement_default "")
-endif()
-set(HOHMODAR_STATEMENT_FILE "${_statement_default}" CACHE STRING
+set(HOHMODAR_STATEMENT_FILE "" CACHE STRING
     "Statement file of the SQL export; empty means $HOME/temp/sql/anec.sql")
 
 foreach(_url HOHMODAR_SPONSOR_URL HOHMODAR_DEVELOPER_URL HOHMODAR_ONLINE_ANECDOTES_URL)

@@ -1,25 +1,12 @@
 #include "events/event_keys.h"
 
+#include <cstdlib>
+
+#include "core/exceptions.h"
 #include "events/key_parser.h"
 
 namespace hohmodar {
 namespace {
-
-bool SameTextIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 std::string DayMonthText(const Date& date)
 {
@@ -35,6 +22,17 @@ int WindowedYear(int year, int currentYear)
     if (windowed < base)
         windowed += 100;
     return windowed;
+}
+
+// The requested date and time, day 1 at midnight, written with the regional separators and no
+// leading zeros, as the conversion error shows it.
+[[noreturn]] void ThrowInvalidMonth(int year, std::int32_t month, const RegionalSettings& settings)
+{
+    const char ds = settings.dateSeparator;
+    const char ts = settings.timeSeparator;
+    std::string when = std::to_string(year) + ds + std::to_string(month) + ds + "1 0" + ts + "0" + ts + "0" +
+                       settings.decimalSeparator + "0";
+    throw EConvertError("''" + when + "'' is not a valid date and time");
 }
 
 } // namespace
@@ -67,16 +65,38 @@ std::optional<Date> RuleToDate(std::string_view key, const KeyContext& context)
     return NthWeekdayOfMonth(rule->month, rule->weekday, rule->occurrence, context);
 }
 
+Date NthWeekdayOfMonth(std::int32_t month, std::int32_t weekday, std::int32_t n, const KeyContext& context)
+{
+    const std::int64_t w = weekday == 0 ? 7 : weekday;
+    const int year = context.clock.Now().date.year;
+    if (month < 1 || month > 12)
+        ThrowInvalidMonth(year, month, context.settings);
+
+    // Counted in 64 bits: the arithmetic is kept for any weekday and n, not only 1..9 and -9..9,
+    // and the result may leave the month or the year.
+    const Date first{year, month, 1};
+    if (n >= 1) {
+        const std::int64_t d = WeekdayOf(first);
+        const std::int64_t weeks = w >= d ? std::int64_t{n} - 1 : std::int64_t{n};
+        return AddDays(first, (w - d) + 7 * weeks);
+    }
+    const Date last{year, month, DaysInMonth(year, month)};
+    const std::int64_t d = WeekdayOf(last);
+    const std::int64_t toLast = w <= d ? w - d : w - d - 7;
+    return AddDays(last, toLast + 7 * (1 - std::llabs(n)));
+}
+
 bool KeyFallsOnToday(std::string_view key, std::string_view todayText, const KeyContext& context)
 {
-    // A key holding "WDM" is never a date: a date holds only digits, blanks and the one separator
+    // Today's text holds no letters, so comparing with it ignoring letter case is plain equality. A
+    // key holding "WDM" is never a date: a date holds only digits, blanks and the one separator
     // character. So the rule is tried directly, and the date recognition, which reads the clock,
     // runs only for a key that already equals today's text.
     if (HasRuleMarker(key)) {
         const auto date = RuleToDate(key, context);
-        return date && SameTextIgnoringCase(DayMonthText(*date), todayText);
+        return date && DayMonthText(*date) == todayText;
     }
-    return SameTextIgnoringCase(key, todayText) && RecognizeDate(key, context).has_value();
+    return key == todayText && RecognizeDate(key, context).has_value();
 }
 
 } // namespace hohmodar

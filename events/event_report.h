@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,12 +8,14 @@
 #include "core/colors.h"
 #include "core/report_view.h"
 #include "events/event_keys.h"
+#include "profile/profile_reader.h"
 
 namespace hohmodar {
 
 // Writes into view every entry of one section that falls on today, each as heading + ":" + CR +
-// its value, in the given colour and weight. sectionLines are "key=value" lines in file order.
-void AddMatchingEvents(ReportView& view, const std::vector<std::string>& sectionLines, std::string_view heading,
+// its value, in the given colour and weight. sectionLines are the section's listing, in which every
+// line carries the value of its key's first occurrence.
+void AddMatchingEvents(ReportView& view, std::span<const ProfileEntry> sectionLines, std::string_view heading,
                        TColor color, bool bold, const KeyContext& context);
 
 // Reports the listed sections of one event file in list order; a missing file or section adds

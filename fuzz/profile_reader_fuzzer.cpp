@@ -1,23 +1,25 @@
-// Random file bytes through the profile reader: every section listed, every key read back, once from
-// a document read whole and once from one read on demand. Then one write, whose result must read
-// back with the new value and with every other section and key as it was, which holds the reader and
-// the writer to the same dialect.
+// Random file bytes through the profile reader, its answers held to the dialect's plain definition:
+// the first occurrence of a section, and in it the first occurrence of a key, found by looking at
+// every line in turn. Then one write, whose result must read back with the new value and every other
+// answer as it was, which holds the reader and the writer to the same dialect.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
-#include <string_view>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "profile/name_fold.h"
+#include "profile/parsed_profile.h"
+#include "profile/profile_encoding.h"
 #include "profile/profile_reader.h"
 #include "profile/profile_writer.h"
 
 namespace {
 
-using hohmodar::ProfileDocument;
-using hohmodar::ProfileEntry;
-using hohmodar::ProfileSection;
+using namespace hohmodar;
 
 constexpr unsigned kCodePage = 1251;
 
@@ -27,49 +29,75 @@ void Check(bool condition)
         std::abort();
 }
 
-using Listing = std::vector<std::pair<std::string, std::string>>;
+struct Section {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> lines; // key and the value of its first occurrence
+};
 
-Listing ListingOf(const ProfileSection& section)
+// What the file says, by the definition: repeated sections dropped, each key line with its first value.
+std::vector<Section> Definition(std::string_view text, const FoldTable& fold)
 {
-    Listing listing;
-    for (const ProfileEntry& entry : section.Entries()) {
-        const ProfileEntry* first = section.Find(entry.key);
-        Check(first != nullptr && first <= &entry);
-        listing.emplace_back(entry.key, first->value);
-    }
-    return listing;
+    std::vector<Section> sections(1);
+    bool skipping = false;
+    ReadProfileLines(text, [&](const ProfileLine& line) {
+        if (line.kind == ProfileLine::Kind::Header) {
+            skipping = false;
+            for (const Section& section : sections)
+                skipping = skipping || NamesEqual(section.name, line.section, fold);
+            if (!skipping)
+                sections.push_back(Section{std::string(line.section), {}});
+            return;
+        }
+        if (skipping)
+            return;
+        std::string value(line.value);
+        for (const auto& [key, first] : sections.back().lines)
+            if (NamesEqual(key, line.key, fold)) {
+                value = first;
+                break;
+            }
+        sections.back().lines.emplace_back(line.key, value);
+    });
+    return sections;
 }
 
-// Asks a document read on demand what the whole one knows, each section's last key first.
-void CompareOnDemand(const std::string& bytes, ProfileDocument& whole)
+std::string TextOf(const std::string& bytes)
 {
-    const std::string_view probe = "\x01no such name";
-    const auto lazy = hohmodar::ReadProfile(bytes, kCodePage);
-    for (const ProfileSection& section : whole.Sections()) {
-        const ProfileSection* found = lazy->Find(section.Name());
-        Check(found != nullptr && found->Name() == section.Name());
-        for (auto entry = section.Entries().rbegin(); entry != section.Entries().rend(); ++entry) {
-            const ProfileEntry* answer = lazy->Find(*found, entry->key);
-            Check(answer != nullptr && answer->value == section.Find(entry->key)->value);
+    const auto decoded = DecodedProfileText(bytes, kCodePage);
+    return decoded ? *decoded : bytes;
+}
+
+// The parsed file answers every read and listing as the definition does.
+void CheckReads(const std::string& text, const std::vector<Section>& definition, const FoldTable& fold)
+{
+    const ParsedProfile parsed(text, fold);
+    for (const Section& section : definition) {
+        std::vector<ProfileEntry> listed;
+        std::vector<std::string_view> keys;
+        for (const auto& [key, value] : section.lines) {
+            const auto found = parsed.Find(section.name, key);
+            Check(found && *found == value);
+            listed.push_back(ProfileEntry{key, value});
+            keys.push_back(key);
         }
-        Check((lazy->Find(*found, probe) == nullptr) == (section.Find(probe) == nullptr));
-        Check(ListingOf(lazy->Whole(*found)) == ListingOf(section));
+        listed.resize(ListedKeyCount(keys));
+        Check(parsed.Listing(section.name) == listed);
+        Check(!parsed.Find(section.name, "\x01no such key"));
     }
-    Check((lazy->Find(probe) == nullptr) == (whole.Find(probe) == nullptr));
+    Check(!parsed.Find("\x01no such section", "k"));
 }
 
 // The section and key to write: an existing pair, a new key in an existing section, or the setting.
-std::pair<std::string, std::string> Target(ProfileDocument& document, std::size_t choice)
+std::pair<std::string, std::string> Target(const std::vector<Section>& sections, std::size_t choice)
 {
-    const auto& sections = document.Sections();
-    const ProfileSection& section = sections[choice % sections.size()];
+    const Section& section = sections[choice % sections.size()];
     switch (choice / sections.size() % 3) {
     case 0:
-        if (!section.Entries().empty())
-            return {std::string(section.Name()), std::string(section.Entries()[choice % section.Entries().size()].key)};
+        if (!section.lines.empty())
+            return {section.name, section.lines[choice % section.lines.size()].first};
         [[fallthrough]];
     case 1:
-        return {std::string(section.Name()), "new_key"};
+        return {section.name, "new_key"};
     default:
         return {"--", "anecs_show"};
     }
@@ -79,41 +107,26 @@ std::pair<std::string, std::string> Target(ProfileDocument& document, std::size_
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const FoldTable& fold = FoldTableFor(kCodePage);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const auto before = hohmodar::ReadProfile(bytes, kCodePage);
-    Check(!before->Sections().empty() && before->Sections().front().Name().empty());
-    std::vector<Listing> listings;
-    for (const ProfileSection& section : before->Sections()) {
-        Check(before->Find(section.Name()) == &section);
-        listings.push_back(ListingOf(section));
+    std::string text;
+    try {
+        text = TextOf(bytes);
+    } catch (...) {
+        return 0; // text the converter cannot decode, which the reader takes for an empty file
     }
-    CompareOnDemand(bytes, *before);
+    const std::vector<Section> before = Definition(text, fold);
+    CheckReads(text, before, fold);
 
-    const auto [sectionName, key] = Target(*before, size);
-    const std::string updated = hohmodar::ProfileWithValue(bytes, sectionName, key, "-12345", kCodePage);
-    const auto after = hohmodar::ReadProfile(updated, kCodePage);
-
-    after->Sections();
-    const ProfileSection* written = after->Find(sectionName);
-    Check(written != nullptr);
-    const ProfileEntry* entry = written->Find(key);
-    Check(entry != nullptr && entry->value == "-12345");
-    for (std::size_t i = 0; i < before->Sections().size(); ++i) {
-        const ProfileSection& old = before->Sections()[i];
-        const ProfileSection* now = after->Find(old.Name());
-        Check(now != nullptr);
-        Listing expected = listings[i];
-        if (now == written) {
-            bool replaced = false;
-            for (auto& [name, value] : expected)
-                if (written->Find(name) == entry) {
-                    value = "-12345";
-                    replaced = true;
-                }
-            if (!replaced)
-                expected.emplace_back(std::string(entry->key), "-12345");
-        }
-        Check(ListingOf(*now) == expected);
-    }
+    const auto [sectionName, key] = Target(before, size);
+    const std::string updated = ProfileWithValue(bytes, sectionName, key, "-12345", kCodePage);
+    const std::string updatedText = TextOf(updated);
+    const ParsedProfile after(updatedText, fold);
+    Check(after.Find(sectionName, key) == std::optional<std::string_view>("-12345"));
+    for (const Section& section : before)
+        for (const auto& [name, value] : section.lines)
+            if (!(NamesEqual(section.name, sectionName, fold) && NamesEqual(name, key, fold)))
+                Check(after.Find(section.name, name) == std::optional<std::string_view>(value));
+    CheckReads(updatedText, Definition(updatedText, fold), fold);
     return 0;
 }

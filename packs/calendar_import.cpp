@@ -5,11 +5,12 @@
 #include <set>
 #include <string_view>
 
+#include "core/whole_file.h"
 #include "packs/calendar_dates.h"
 #include "packs/profile_output.h"
 #include "packs/source_text.h"
-#include "profile/ini_file.h"
 #include "profile/profile_lines.h"
+#include "profile/profile_reader.h"
 
 namespace hohmodar {
 namespace {
@@ -87,7 +88,7 @@ public:
                     continue;
                 }
                 const std::size_t length = value.size() + (value.empty() ? 0 : kLineBreak.size()) + entry.text.size();
-                if (length > TIniFile::kMaxValueLength) {
+                if (length > kMaxValueLength) {
                     Omit(entry.where, "the day's entries would pass the 2,047 characters the program reads");
                     continue;
                 }
@@ -128,8 +129,7 @@ private:
             return;
         ++result_.files;
         FileState state{path, stream};
-        const ByteUnits units(bytes);
-        LineSplitter<ByteUnits> lines(units);
+        LineSplitter lines(bytes);
         LineSpan span;
         std::size_t number = 0;
         bool inComment = false;
@@ -279,6 +279,13 @@ private:
 };
 
 } // namespace
+
+std::optional<std::string> ReadCalendarFile(const std::filesystem::path& path)
+{
+    if (const auto bytes = ReadFileIfReadable(path))
+        return std::string(bytes->View());
+    return std::nullopt;
+}
 
 CalendarImport ImportCalendar(std::span<const CalendarSource> sources, const std::string& section, unsigned codePage,
                               const CalendarIncludeReader& readInclude)

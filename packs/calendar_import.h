@@ -23,6 +23,9 @@ struct CalendarSource {
 // An included file's bytes, or nothing when it cannot be read.
 using CalendarIncludeReader = std::function<std::optional<std::string>(const std::filesystem::path&)>;
 
+// The reader of included files from the file system.
+std::optional<std::string> ReadCalendarFile(const std::filesystem::path& path);
+
 // A line that says something the event file cannot hold, or a file that cannot be read.
 struct CalendarOmitted {
     std::string source;

@@ -4,13 +4,11 @@
 
 #include "packs/profile_output.h"
 #include "packs/source_text.h"
-#include "profile/ini_file.h"
 #include "profile/profile_lines.h"
+#include "profile/profile_reader.h"
 
 namespace hohmodar {
 namespace {
-
-constexpr char kLineMark = '\x01';
 
 bool IsBlankLine(std::string_view line)
 {
@@ -28,8 +26,7 @@ public:
 
     void Add(const FortuneSource& source)
     {
-        const ByteUnits units(source.bytes);
-        LineSplitter<ByteUnits> splitter(units);
+        LineSplitter splitter(source.bytes);
         std::vector<std::string_view> lines;
         std::size_t number = 0;
         std::size_t first = 1;
@@ -97,7 +94,7 @@ private:
             }
         }
         const std::string_view value = TrimProfileBlanks(narrow);
-        if (value.size() > TIniFile::kMaxValueLength) {
+        if (value.size() > kMaxValueLength) {
             result_.tooLong.push_back(LongFortune{source, firstLine, value.size()});
             return;
         }

@@ -1,13 +1,14 @@
 #include "packs/pack_check.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <system_error>
-#include <unordered_map>
 
-#include "anecdotes/whole_file.h"
+#include "core/whole_file.h"
+#include "anecdotes/anecdote_number.h"
 #include "core/clock.h"
 #include "core/exceptions.h"
 #include "core/int_or_default.h"
@@ -15,10 +16,11 @@
 #include "events/day_report.h"
 #include "events/event_keys.h"
 #include "events/key_parser.h"
-#include "packs/pack_scan.h"
-#include "profile/ini_file.h"
+#include "core/whole_file.h"
 #include "profile/name_fold.h"
+#include "profile/name_order.h"
 #include "profile/profile_encoding.h"
+#include "profile/profile_reader.h"
 
 namespace hohmodar {
 namespace {
@@ -32,23 +34,39 @@ std::string Number(std::size_t n)
     return std::to_string(n);
 }
 
+// Where the lines of a profile file stand: what the reader's one pass hands on, with line numbers.
+struct ScannedKey {
+    std::size_t line = 0;
+    std::string_view key;
+    std::string_view value; // before the cut to kMaxValueLength
+};
+
+struct ScannedSection {
+    std::size_t line = 0; // of the header; 0 for the lines before the first header
+    std::string_view name;
+    std::vector<ScannedKey> keys;
+};
+
 class Checker {
 public:
     Checker(const std::string& fileName, std::string_view bytes, unsigned codePage)
         : file_(fileName), fold_(FoldTableFor(codePage))
     {
-        const ProfileEncoding encoding = EncodingOf(bytes);
         try {
-            text_ = encoding == ProfileEncoding::Narrow
-                        ? std::string(bytes)
-                        : ToNarrow(bytes.substr(ByteOrderMarkSize(encoding)), encoding, codePage);
+            decoded_ = DecodedProfileText(bytes, codePage);
         } catch (const std::runtime_error&) {
             // The program reads such a file as empty.
             Add(Severity::Error, {}, 0, {}, "the file's text cannot be decoded, so the program reads it as empty");
             return;
         }
         readable_ = true;
-        scan_ = ScanProfileLines(text_);
+        scan_.emplace_back();
+        ReadProfileLines(decoded_ ? std::string_view(*decoded_) : bytes, [this](const ProfileLine& line) {
+            if (line.kind == ProfileLine::Kind::Header)
+                scan_.push_back(ScannedSection{line.number, line.section, {}});
+            else
+                scan_.back().keys.push_back(ScannedKey{line.number, line.key, line.value});
+        });
     }
 
     bool Readable() const { return readable_; }
@@ -76,46 +94,36 @@ public:
         return first;
     }
 
-    // For each key line of the section, the index of the line with the key's first occurrence, which
-    // answers every read of the key.
-    std::vector<std::size_t> FirstOccurrences(const ScannedSection& section) const
-    {
-        std::unordered_map<std::string, std::size_t> first;
-        std::vector<std::size_t> result;
-        result.reserve(section.keys.size());
-        for (std::size_t i = 0; i < section.keys.size(); ++i)
-            result.push_back(first.try_emplace(Folded(section.keys[i].key), i).first->second);
-        return result;
-    }
-
     // Repeats and long values, which matter in every section. Gives how many of the key lines a
     // listing of the section holds, when the program lists it.
     std::size_t CheckEntries(const ScannedSection& section, bool listed)
     {
         const std::vector<ScannedKey>& keys = section.keys;
-        const std::vector<std::size_t> first = FirstOccurrences(section);
-        std::size_t used = 0;
-        for (std::size_t i = 0; i < keys.size(); ++i) {
+        std::vector<std::string_view> names;
+        for (const ScannedKey& entry : keys)
+            names.push_back(entry.key);
+        std::vector<std::size_t> sorted(names.size());
+        std::iota(sorted.begin(), sorted.end(), 0);
+        SortByName(sorted, names, fold_);
+        const std::size_t count = listed ? ListedKeyCount(names) : keys.size();
+        if (count < keys.size())
+            Add(Severity::Warning, section.name, keys[count].line, keys[count].key,
+                "the section's key names pass the " + Number(kKeyListBytes) + " bytes the program lists: this key and the " +
+                    Number(keys.size() - count - 1) + " after it are never read");
+        for (std::size_t i = 0; i < count; ++i) {
             const ScannedKey& entry = keys[i];
-            used += entry.key.size() + 1;
-            if (listed && used > TIniFile::kKeyListBytes) {
+            const std::size_t first = *FirstOccurrence(sorted, names, entry.key, fold_);
+            if (first != i) {
                 Add(Severity::Warning, section.name, entry.line, entry.key,
-                    "the section's key names pass the " + Number(TIniFile::kKeyListBytes) +
-                        " bytes the program lists: this key and the " + Number(keys.size() - i - 1) +
-                        " after it are never read");
-                return i;
-            }
-            if (first[i] != i) {
-                Add(Severity::Warning, section.name, entry.line, entry.key,
-                    "the key repeats line " + Number(keys[first[i]].line) +
+                    "the key repeats line " + Number(keys[first].line) +
                         ": the program gives that line's value here too, and this line's value never shows");
-            } else if (entry.value.size() > TIniFile::kMaxValueLength) {
+            } else if (entry.value.size() > kMaxValueLength) {
                 Add(Severity::Warning, section.name, entry.line, entry.key,
                     "the value has " + Number(entry.value.size()) + " characters: the program reads only the first " +
-                        Number(TIniFile::kMaxValueLength));
+                        Number(kMaxValueLength));
             }
         }
-        return keys.size();
+        return count;
     }
 
     // The key's first line in the section, or nullptr.
@@ -127,28 +135,24 @@ public:
         return nullptr;
     }
 
-private:
-    std::string Folded(std::string_view name) const
-    {
-        std::string folded(name);
-        for (char& c : folded)
-            c = static_cast<char>(fold_[static_cast<unsigned char>(c)]);
-        return folded;
-    }
+    const FoldTable& Fold() const { return fold_; }
 
+private:
     std::string file_;
     const FoldTable& fold_;
     bool readable_ = false;
-    std::string text_;
+    std::optional<std::string> decoded_;
     std::vector<ScannedSection> scan_;
     std::vector<Finding> findings_;
 };
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view word)
+// The rule marker in any letter case, which the program does not take for one.
+bool HasMarkerInAnyCase(std::string_view key, const FoldTable& fold)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::search(text.begin(), text.end(), word.begin(), word.end(),
-                       [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
+    for (std::size_t i = 0; i + 3 <= key.size(); ++i)
+        if (NamesEqual(key.substr(i, 3), "WDM", fold))
+            return true;
+    return false;
 }
 
 // Why the key falls on no day, or why it stops the report; nothing for a key that names a day.
@@ -163,7 +167,7 @@ void CheckKey(Checker& checker, std::string_view section, std::size_t line, std:
             checker.Add(Severity::Warning, section, line, key, "a date not written DD.MM: the key falls on no day");
         return;
     }
-    if (key.find("WDM") != std::string_view::npos) {
+    if (HasRuleMarker(key)) {
         try {
             RuleToDate(key, context);
         } catch (const EConvertError&) {
@@ -177,31 +181,9 @@ void CheckKey(Checker& checker, std::string_view section, std::size_t line, std:
     std::string message = "neither a DD.MM date nor a WDM rule: the key falls on no day";
     if (ParseDateKey(key, context.settings.dateSeparator, DateOrderOf(context.settings.shortDateFormat)))
         message = "no such day: the key falls on no day";
-    else if (ContainsIgnoringCase(key, "WDM"))
+    else if (HasMarkerInAnyCase(key, checker.Fold()))
         message = "the rule marker must be WDM in capitals: the key falls on no day";
     checker.Add(Severity::Warning, section, line, key, std::move(message));
-}
-
-// A key the anecdote command asks for: decimal digits, no sign, no leading zero.
-bool AnecdoteNumber(std::string_view key, std::uint64_t& number)
-{
-    if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == '0'))
-        return false;
-    number = 0;
-    for (char c : key) {
-        if (c < '0' || c > '9')
-            return false;
-        number = number * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return true;
-}
-
-// As TIniFile::ReadInteger reads it.
-std::int32_t ProfileInteger(std::string text)
-{
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        text = "$" + text.substr(2);
-    return IntOrDefault(text, 0);
 }
 
 } // namespace
@@ -251,7 +233,7 @@ std::vector<Finding> CheckAnecdoteFile(const std::string& fileName, std::string_
         checker.Add(Severity::Error, config ? config->name : "config", config ? config->line : 0, "count",
                     "no count: the program shows the outdated-collection message instead of anecdotes");
     } else {
-        count = ProfileInteger(std::string(countLine->value.substr(0, TIniFile::kMaxValueLength)));
+        count = IntOrDefault(countLine->value.substr(0, kMaxValueLength), 0);
         if (count <= 0)
             checker.Add(Severity::Error, config->name, countLine->line, countLine->key,
                         "count reads as " + std::to_string(count) +
@@ -259,18 +241,17 @@ std::vector<Finding> CheckAnecdoteFile(const std::string& fileName, std::string_
                                         : ": practically every anecdote the program draws shows empty"));
     }
 
-    std::set<std::uint64_t> present;
+    std::set<std::uint32_t> present;
     if (data) {
         checker.CheckEntries(*data, false);
         for (const ScannedKey& entry : data->keys) {
-            std::uint64_t number = 0;
-            const bool numbered = AnecdoteNumber(entry.key, number);
-            if (count > 0 && (!numbered || number >= static_cast<std::uint64_t>(count))) {
+            const auto number = AnecdoteNumberOf(entry.key);
+            if (count > 0 && (!number || *number >= static_cast<std::uint32_t>(count))) {
                 checker.Add(Severity::Warning, data->name, entry.line, entry.key,
                             "anecdote keys are the numbers 0 to count - 1 (here 0 to " + std::to_string(count - 1) +
                                 "): this one is never shown");
-            } else if (numbered) {
-                present.insert(number);
+            } else if (number) {
+                present.insert(*number);
             }
         }
     }
@@ -297,15 +278,15 @@ FolderCheck CheckDataFolder(const std::filesystem::path& folder, unsigned codePa
         result.checked.push_back(name);
         std::vector<Finding> findings;
         try {
-            findings = run(ReadWholeFile(path));
+            findings = run(ReadWholeFile(path).View());
         } catch (const EFOpenError& e) {
             findings.push_back(Finding{Severity::Error, name, {}, 0, {}, e.Message()});
         }
         result.findings.insert(result.findings.end(), findings.begin(), findings.end());
     };
-    check(kAnecdoteFile, [&](const std::string& bytes) { return CheckAnecdoteFile(kAnecdoteFile, bytes, codePage); });
+    check(kAnecdoteFile, [&](std::string_view bytes) { return CheckAnecdoteFile(kAnecdoteFile, bytes, codePage); });
     for (const EventFile& file : EventFiles())
-        check(file.fileName, [&](const std::string& bytes) {
+        check(file.fileName, [&](std::string_view bytes) {
             return CheckEventFile(file.fileName, bytes, file.sections, codePage);
         });
     return result;

@@ -4,19 +4,9 @@
 
 namespace hohmodar {
 
-std::string_view TrimProfileBlanks(std::string_view text)
-{
-    while (!text.empty() && IsProfileBlank(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && IsProfileBlank(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::string StoredProfileValue(std::string_view text)
 {
-    const bool enclosed = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
-    if (!enclosed)
+    if (!IsInQuotePair(text))
         return std::string(text);
     const char quote = text.front();
     std::string stored;

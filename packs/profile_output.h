@@ -8,12 +8,9 @@ namespace hohmodar {
 // a value is stored in the form that survives the reader's rules (blanks at its ends dropped, one pair
 // of enclosing quotes removed).
 
-// The text without the reader's blanks (space, tab, vertical tab, form feed) at either end.
-std::string_view TrimProfileBlanks(std::string_view text);
-
 // What to write after "key=" so that a string read gives back text. Text that begins and ends with the
 // same quote gets one more pair, which the reader takes off again. The text must hold no line break
-// and no NUL, and no blank at either end (TrimProfileBlanks), since the reader would lose those.
+// and no NUL, and no blank at either end (TrimProfileBlanks, profile/profile_lines.h), since the reader would lose those.
 std::string StoredProfileValue(std::string_view text);
 
 // "[name]" and "key=value" lines, appended to a file's text.

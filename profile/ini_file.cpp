@@ -1,12 +1,17 @@
 #include "profile/ini_file.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include "core/atomic_file.h"
 #include "core/exceptions.h"
+#include "core/file_errors.h"
 #include "core/int_or_default.h"
 #include "core/narrow_text.h"
-#include "profile/profile_file.h"
-#include "profile/profile_reader.h"
+#include "core/whole_file.h"
+#include "profile/name_fold.h"
+#include "profile/parsed_profile.h"
+#include "profile/profile_encoding.h"
 #include "profile/profile_writer.h"
 
 namespace hohmodar {
@@ -14,104 +19,69 @@ namespace {
 
 std::string_view CutValue(std::string_view value)
 {
-    return value.substr(0, TIniFile::kMaxValueLength);
+    return value.substr(0, kMaxValueLength);
 }
 
-// The section's entries that the 16,384-byte key list holds.
-std::size_t ListedEntries(const ProfileSection& section)
+[[noreturn]] void FailToWrite(const std::filesystem::path& path)
 {
-    std::size_t used = 0;
-    std::size_t count = 0;
-    for (const ProfileEntry& entry : section.Entries()) {
-        used += entry.key.size() + 1;
-        if (used > TIniFile::kKeyListBytes)
-            break;
-        ++count;
-    }
-    return count;
+    throw EIniFileException("Unable to write to " + PathText(path));
 }
 
 } // namespace
+
+// The file's bytes (as read, or as last written), its text in the code page, and what was read from
+// that text.
+struct TIniFile::Contents {
+    Contents(FileBytes readBytes, std::string writtenBytes, unsigned codePage)
+        : read(std::move(readBytes)), written(std::move(writtenBytes)),
+          decoded(DecodedProfileText(Bytes(), codePage)),
+          parsed(decoded ? std::string_view(*decoded) : Bytes(), FoldTableFor(codePage))
+    {
+    }
+
+    std::string_view Bytes() const { return written.empty() ? read.View() : std::string_view(written); }
+
+    FileBytes read;
+    std::string written;
+    std::optional<std::string> decoded; // for a file with a byte-order mark
+    ParsedProfile parsed;
+};
 
 TIniFile::TIniFile(std::filesystem::path path) : path_(std::move(path)) {}
 
 TIniFile::~TIniFile() = default;
 
-ProfileDocument& TIniFile::Document()
+const ParsedProfile& TIniFile::Profile()
 {
-    if (!document_) {
-        const unsigned codePage = SelectedCodePage();
+    if (!contents_) {
+        std::optional<FileBytes> bytes = ReadFileIfReadable(path_);
         try {
-            document_ = ReadProfile(ReadFileOrNothing(path_), codePage);
+            contents_ = std::make_unique<Contents>(bytes ? std::move(*bytes) : FileBytes(), "", SelectedCodePage());
         } catch (const std::runtime_error&) {
             // Text the converter cannot decode reads like an unreadable file: as empty.
-            document_ = ReadProfile(std::string(), codePage);
+            contents_ = std::make_unique<Contents>(FileBytes(), "", SelectedCodePage());
         }
     }
-    return *document_;
+    return contents_->parsed;
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue)
 {
-    ProfileDocument& document = Document();
-    const ProfileSection* found = document.Find(section);
-    const ProfileEntry* entry = found ? document.Find(*found, key) : nullptr;
-    return std::string(entry ? CutValue(entry->value) : defaultValue);
+    const auto value = Profile().Find(section, key);
+    return std::string(value ? CutValue(*value) : defaultValue);
 }
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue)
 {
-    std::string text = ReadString(section, key, "");
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        text = "$" + text.substr(2);
-    return IntOrDefault(text, defaultValue);
+    return IntOrDefault(ReadString(section, key, ""), defaultValue);
 }
 
-std::vector<std::string> TIniFile::ReadSection(std::string_view section)
+std::vector<ProfileEntry> TIniFile::ReadSectionValues(std::string_view section)
 {
-    std::vector<std::string> names;
-    ProfileDocument& document = Document();
-    if (const ProfileSection* found = document.Find(section)) {
-        document.Whole(*found);
-        const std::size_t count = ListedEntries(*found);
-        names.reserve(count);
-        for (std::size_t i = 0; i < count; ++i)
-            names.emplace_back(found->Entries()[i].key);
-    }
-    return names;
-}
-
-std::vector<std::string> TIniFile::ReadSectionValues(std::string_view section)
-{
-    std::vector<std::string> lines;
-    ProfileDocument& document = Document();
-    if (const ProfileSection* found = document.Find(section)) {
-        document.Whole(*found);
-        const std::size_t count = ListedEntries(*found);
-        lines.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::string_view key = found->Entries()[i].key;
-            const std::string_view value = CutValue(found->FirstOccurrence(i).value);
-            std::string& line = lines.emplace_back();
-            line.reserve(key.size() + 1 + value.size());
-            line.append(key).append(1, '=').append(value);
-        }
-    }
-    return lines;
-}
-
-std::vector<IniEntry> TIniFile::ReadSectionEntries(std::string_view section)
-{
-    std::vector<IniEntry> entries;
-    ProfileDocument& document = Document();
-    if (const ProfileSection* found = document.Find(section)) {
-        document.Whole(*found);
-        const std::size_t count = ListedEntries(*found);
-        entries.reserve(count);
-        for (std::size_t i = 0; i < count; ++i)
-            entries.push_back(IniEntry{found->Entries()[i].key, CutValue(found->FirstOccurrence(i).value)});
-    }
-    return entries;
+    std::vector<ProfileEntry> listing = Profile().Listing(section);
+    for (ProfileEntry& entry : listing)
+        entry.value = CutValue(entry.value);
+    return listing;
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)
@@ -119,13 +89,17 @@ void TIniFile::WriteInteger(std::string_view section, std::string_view key, std:
     const unsigned codePage = SelectedCodePage();
     try {
         // The write starts from the file as it is now, so that it loses nothing written meanwhile.
-        std::string updated = ProfileWithValue(ReadFileToRewrite(path_), section, key, std::to_string(value), codePage);
+        // Only a regular file has lines to keep; a device or a FIFO is written as it is.
+        std::optional<FileBytes> before;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path_, error))
+            before = ReadWholeFile(path_);
+        std::string updated =
+            ProfileWithValue(before ? before->View() : std::string_view(), section, key, std::to_string(value), codePage);
         ReplaceFile(path_, updated);
-        document_ = ReadProfile(std::move(updated), codePage);
-    } catch (const EIniFileException&) {
-        throw;
+        contents_ = std::make_unique<Contents>(FileBytes(), std::move(updated), codePage);
     } catch (const std::exception&) {
-        throw EIniFileException(UnableToWriteMessage(path_));
+        FailToWrite(path_);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "profile/name_fold.h"
 
-#include <cstdint>
 #include <exception>
 #include <map>
 #include <memory>
@@ -100,14 +99,16 @@ bool NamesEqual(std::string_view a, std::string_view b, const FoldTable& fold)
     return true;
 }
 
-std::size_t NameHash(std::string_view name, const FoldTable& fold)
+bool NameLess(std::string_view a, std::string_view b, const FoldTable& fold)
 {
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (char c : name) {
-        hash ^= fold[static_cast<unsigned char>(c)];
-        hash *= 1099511628211ull;
+    const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < common; ++i) {
+        const unsigned char x = fold[static_cast<unsigned char>(a[i])];
+        const unsigned char y = fold[static_cast<unsigned char>(b[i])];
+        if (x != y)
+            return x < y;
     }
-    return static_cast<std::size_t>(hash);
+    return a.size() < b.size();
 }
 
 } // namespace hohmodar

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace hohmodar {
@@ -12,7 +11,8 @@ using FoldTable = std::array<unsigned char, 256>;
 // Built once per code page from the code page's own characters, so no letter table is written here.
 const FoldTable& FoldTableFor(unsigned codePage);
 
+// The comparisons of names without regard to letter case.
 bool NamesEqual(std::string_view a, std::string_view b, const FoldTable& fold);
-std::size_t NameHash(std::string_view name, const FoldTable& fold);
+bool NameLess(std::string_view a, std::string_view b, const FoldTable& fold);
 
 } // namespace hohmodar

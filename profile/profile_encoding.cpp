@@ -109,6 +109,14 @@ std::string ToNarrow(std::string_view textBytes, ProfileEncoding encoding, unsig
     return std::string(textBytes);
 }
 
+std::optional<std::string> DecodedProfileText(std::string_view fileBytes, unsigned codePage)
+{
+    const ProfileEncoding encoding = EncodingOf(fileBytes);
+    if (encoding == ProfileEncoding::Narrow)
+        return std::nullopt;
+    return ToNarrow(fileBytes.substr(ByteOrderMarkSize(encoding)), encoding, codePage);
+}
+
 std::string FromNarrow(std::string_view narrow, ProfileEncoding encoding, unsigned codePage)
 {
     switch (encoding) {

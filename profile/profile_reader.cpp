@@ -1,52 +1,40 @@
 #include "profile/profile_reader.h"
 
-#include "profile/profile_encoding.h"
+#include "profile/profile_lines.h"
 
 namespace hohmodar {
 
-ProfileReader::ProfileReader(ProfileDocument& document)
-    : document_(document), units_(document.Text()), lines_(units_),
-      section_(document.AddSection("")) // the lines before the first header
+void ReadProfileLines(std::string_view text, const std::function<void(const ProfileLine&)>& handler)
 {
-}
-
-bool ProfileReader::ReadLine()
-{
-    LineSpan line;
-    if (done_ || !lines_.Next(line)) {
-        done_ = true;
-        return false;
+    LineSplitter lines(text);
+    LineSpan span;
+    ProfileLine line;
+    while (lines.Next(span)) {
+        ++line.number;
+        const LineShape shape = ShapeOf(text, span);
+        if (shape.kind == LineShape::Kind::Header) {
+            line.kind = ProfileLine::Kind::Header;
+            line.section = shape.name;
+            line.key = line.value = {};
+            handler(line);
+        } else if (shape.kind == LineShape::Kind::Key && !shape.name.empty()) {
+            line.kind = ProfileLine::Kind::Key;
+            line.key = shape.name;
+            line.value = WithoutQuotePair(shape.value);
+            handler(line);
+        }
     }
-    const std::string_view text = document_.Text();
-    const LineShape shape = ShapeOf(units_, line);
-    if (shape.kind == LineShape::Kind::Header) {
-        section_ = document_.AddSection(text.substr(shape.nameBegin, shape.nameEnd - shape.nameBegin));
-    } else if (shape.kind == LineShape::Kind::Key && section_ && shape.nameEnd > shape.nameBegin) {
-        section_->Add(text.substr(shape.nameBegin, shape.nameEnd - shape.nameBegin),
-                      WithoutQuotePair(text.substr(shape.valueBegin, shape.valueEnd - shape.valueBegin)));
+}
+
+std::size_t ListedKeyCount(std::span<const std::string_view> keys)
+{
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        used += keys[i].size() + 1;
+        if (used > kKeyListBytes)
+            return i;
     }
-    return true;
-}
-
-std::unique_ptr<ProfileDocument> ReadProfile(std::string fileBytes, unsigned codePage)
-{
-    const ProfileEncoding encoding = EncodingOf(fileBytes);
-    std::string text = encoding == ProfileEncoding::Narrow
-                           ? std::move(fileBytes)
-                           : ToNarrow(std::string_view(fileBytes).substr(ByteOrderMarkSize(encoding)), encoding, codePage);
-    return std::make_unique<ProfileDocument>(std::move(text), FoldTableFor(codePage));
-}
-
-} // namespace hohmodar
-
-namespace hohmodar {
-
-std::unique_ptr<ProfileDocument> ReadProfile(FileBytes fileBytes, unsigned codePage)
-{
-    const ProfileEncoding encoding = EncodingOf(fileBytes.View());
-    if (encoding != ProfileEncoding::Narrow)
-        return ReadProfile(std::string(fileBytes.View()), codePage);
-    return std::make_unique<ProfileDocument>(std::move(fileBytes), FoldTableFor(codePage));
+    return keys.size();
 }
 
 } // namespace hohmodar

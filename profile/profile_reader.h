@@ -1,9 +1,8 @@
 #pragma once
-#include <memory>
-#include <string>
-
-#include "profile/profile_document.h"
-#include "profile/profile_lines.h"
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string_view>
 
 // The profile dialect, as the Windows profile functions read it, for which existing data packs were
 // written. Lines end with CR LF, LF or CR, mixed freely; the last line needs no break. A NUL byte ends
@@ -19,39 +18,44 @@
 // and key names match without regard to letter case, for ASCII and for the code page's Cyrillic
 // letters. A section whose name was seen before is ignored to its end: only the first occurrence
 // counts. Within a section a key that occurs twice answers with its first value, yet both lines are
-// listed. A string read gives at most 2,047 characters of the value. A section's key list holds what
-// fits in 16,384 bytes, each name taking its length and one terminating byte; from the first name
-// that does not fit on, names are left out of key lists and value listings alike, though a string
-// read still finds them. A file that begins with a UTF-8 or UTF-16 byte-order mark is decoded, and
-// its text is read in the code page, "?" standing for what the code page cannot hold.
+// listed. A string read gives at most kMaxValueLength characters of the value. A section's listing
+// holds what fits in kKeyListBytes, each name taking its length and one terminating byte; from the
+// first name that does not fit on, names are left out of listings, though a string read still finds
+// them. A file that begins with a UTF-8 or UTF-16 byte-order mark is decoded, and its text is read in
+// the code page, "?" standing for what the code page cannot hold.
 
 namespace hohmodar {
 
-// Reads a document's text into its sections, one line at a time, when the document asks.
-class ProfileReader {
-public:
-    explicit ProfileReader(ProfileDocument& document);
-    ProfileReader(const ProfileReader&) = delete;
-    ProfileReader& operator=(const ProfileReader&) = delete;
+// A string read is made into a buffer of 2,048 characters, the last for the terminating NUL.
+inline constexpr std::size_t kMaxValueLength = 2047;
+// A section's key names are listed into a buffer of this many bytes.
+inline constexpr std::size_t kKeyListBytes = 16384;
+// A value cannot hold a line break, so the anecdote files write this byte for one.
+inline constexpr char kLineMark = '\x01';
 
-    // Reads the next line; false at the end of the text.
-    bool ReadLine();
-
-    // The section that the next key line would go to, while there is text left; nullptr once all is
-    // read, and while a repeated section is being passed over.
-    const ProfileSection* Reading() const { return done_ ? nullptr : section_; }
-
-private:
-    ProfileDocument& document_;
-    ByteUnits units_;
-    LineSplitter<ByteUnits> lines_;
-    ProfileSection* section_;
-    bool done_ = false;
+// A header or a key line as the reader understood it.
+struct ProfileLine {
+    enum class Kind { Header, Key };
+    Kind kind = Kind::Key;
+    std::size_t number = 0;   // 1-based
+    std::string_view section; // the header's name, or the name of the header above the key line
+    std::string_view key;
+    std::string_view value; // after the quote rule, before the cut to kMaxValueLength
 };
 
-// A document over a file's bytes, decoded where they begin with a byte-order mark; it is read on
-// demand and never fails on any content.
-std::unique_ptr<ProfileDocument> ReadProfile(std::string fileBytes, unsigned codePage);
-std::unique_ptr<ProfileDocument> ReadProfile(FileBytes fileBytes, unsigned codePage);
+// Hands every header and key line of narrow text to handler, in file order, in one pass. The views
+// point into text. Repeated sections and keys are handed on like any other: what counts is the
+// reader's business.
+void ReadProfileLines(std::string_view text, const std::function<void(const ProfileLine&)>& handler);
+
+// A key and the value a string read gives for it.
+struct ProfileEntry {
+    std::string_view key;
+    std::string_view value;
+    friend bool operator==(const ProfileEntry&, const ProfileEntry&) = default;
+};
+
+// How many of a section's key names, in file order, fit its listing.
+std::size_t ListedKeyCount(std::span<const std::string_view> keys);
 
 } // namespace hohmodar

@@ -4,8 +4,8 @@
 
 #include "about/rekl.h"
 #include "about/sponsor_texts.h"
-#include "app/link_label.h"
-#include "app/picture_widget.h"
+#include "widgets/link_label.h"
+#include "widgets/picture_widget.h"
 #include "app/selvinoranecdot.h"
 #include "build_settings.h"
 #include "gui_support.h"

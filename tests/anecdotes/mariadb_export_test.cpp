@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "anecdotes/sql_export.h"
+#include "anecdotes/sql_text.h"
 #include "core/replace_all.h"
 #include "mariadb_server.h"
 #include "tests/support/temp_folder.h"

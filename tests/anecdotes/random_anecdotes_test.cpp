@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "anecdotes/anecdote_draw.h"
+#include "anecdotes/anecdote_number.h"
 #include "anecdotes/random_anecdotes.h"
 #include "build_settings.h"
 #include "core/exceptions.h"

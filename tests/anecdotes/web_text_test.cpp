@@ -6,6 +6,7 @@
 #include "core/replace_all.h"
 
 #include "anecdotes/sql_export.h"
+#include "anecdotes/sql_text.h"
 
 using namespace hohmodar;
 

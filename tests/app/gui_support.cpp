@@ -12,7 +12,7 @@
 #include <random>
 #include <sstream>
 
-#include "app/CPFix.h"
+#include "core/CPFix.h"
 #include "app/application.h"
 #include "core/narrow_text.h"
 

@@ -9,8 +9,8 @@
 #include <QtTest/QTest>
 
 #include "app/application.h"
-#include "app/link_label.h"
-#include "app/picture_widget.h"
+#include "widgets/link_label.h"
+#include "widgets/picture_widget.h"
 #include "app/report_view_widget.h"
 #include "app/selvinoranecdot.h"
 #include "build_settings.h"

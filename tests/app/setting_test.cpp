@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "about/rekl.h"
-#include "app/anecdotes_setting.h"
+#include "anecdotes/anecdotes_setting.h"
 #include "app/selvinoranecdot.h"
 #include "app/setting_dialog.h"
 #include "gui_support.h"

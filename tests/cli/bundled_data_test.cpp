@@ -9,7 +9,7 @@
 #include "core/regional_settings.h"
 #include "core/report_view.h"
 #include "events/day_report.h"
-#include "pack_test_support.h"
+#include "tests/support/pack_files.h"
 
 namespace {
 

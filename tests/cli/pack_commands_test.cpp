@@ -2,7 +2,8 @@
 
 #include <sstream>
 
-#include "pack_test_support.h"
+#include "cli_runner.h"
+#include "tests/support/pack_files.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST(ImportFortunesCommand, WritesTheCollectionAndSumsUpInOneLine)
 {
     TempFolder folder;
     const std::string target = (folder / "anecs.dat").string();
-    const std::string u8 = Fixture("fortunes").string() + "/sample.u8";
+    const std::string u8 = PackFixture("fortunes").string() + "/sample.u8";
     const CliRun run = RunCli({"import-fortunes", "-o", target, u8});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, target + ": 3 anecdotes from 1 file; 1 characters replaced by \"?\"; 1 empty entries "
@@ -145,7 +146,7 @@ TEST(ImportFortunesCommand, ReadsTheEncodingGiven)
     TempFolder folder;
     const std::string target = (folder / "anecs.dat").string();
     const CliRun run = RunCli(
-        {"import-fortunes", "--from-encoding", "KOI8-R", "-o", target, Fixture("fortunes").string() + "/sample.koi8"});
+        {"import-fortunes", "--from-encoding", "KOI8-R", "-o", target, PackFixture("fortunes").string() + "/sample.koi8"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadBackAnecdotes(folder, ReadBytes(target)), (std::vector<std::string>{N("Привет"), N("мир")}));
 }
@@ -154,8 +155,8 @@ TEST(ImportFortunesCommand, ReadsTheEncodingGiven)
 // leaves no file behind.
 TEST(ImportCommands, ReplaceAnExistingFileOnlyWhenForced)
 {
-    const std::string u8 = Fixture("fortunes").string() + "/sample.u8";
-    const std::string calendar = (Fixture("calendar") / "ru_test" / "calendar.main").string();
+    const std::string u8 = PackFixture("fortunes").string() + "/sample.u8";
+    const std::string calendar = (PackFixture("calendar") / "ru_test" / "calendar.main").string();
     const std::vector<std::vector<std::string>> commands{
         {"import-fortunes", u8},
         {"import-calendar", "--section", "Dates", calendar},
@@ -191,7 +192,7 @@ TEST(ImportCommands, ReplaceAnExistingFileOnlyWhenForced)
 
 TEST(ImportCommands, RefuseCommandLinesThatCannotRun)
 {
-    const std::string u8 = Fixture("fortunes").string() + "/sample.u8";
+    const std::string u8 = PackFixture("fortunes").string() + "/sample.u8";
     const std::vector<std::vector<std::string>> cases{
         {"import-fortunes", u8},
         {"import-fortunes", "-o", "out"},
@@ -216,7 +217,7 @@ TEST(ImportCalendarCommand, ListsTheLinesLeftOutOnTheErrorStream)
 {
     TempFolder folder;
     const std::string target = (folder / "rus_dates.edt").string();
-    const std::string main = (Fixture("calendar") / "ru_test" / "calendar.main").string();
+    const std::string main = (PackFixture("calendar") / "ru_test" / "calendar.main").string();
     const CliRun run = RunCli({"import-calendar", main, "-o", target, "--section", "Extended"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, target + ": 6 keys in [Extended] from 7 entries of 2 files; 1 characters replaced by \"?\"; "

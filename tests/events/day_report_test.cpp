@@ -15,6 +15,9 @@
 #include "events/date_line.h"
 #include "events/day_report.h"
 #include "events/event_report.h"
+#include "profile/ini_file.h"
+#include "tests/support/code_page_scope.h"
+#include "tests/support/temp_folder.h"
 
 using namespace hohmodar;
 
@@ -324,13 +327,13 @@ TEST(AddMatchingEvents, TakesTheFirstValueOfTheKeyInAnyCase)
     const FixedClock clock(At(2008, 3, 8));
     const KeyContext context{clock, settings};
     const std::string heading = Utf8ToNarrow("Знаменательные даты", nullptr, 1251);
-    const std::vector<std::string> lines = {
-        "wdm62.03=first occurrence",
-        "WDM62.03=second occurrence",
-        Utf8ToNarrow("WDM62я03=Я в конце", nullptr, 1251),
-        Utf8ToNarrow("WDM62Я03=second", nullptr, 1251),
-        "08.03",
-    };
+    TempFolder folder;
+    WriteBytes(folder / "events.edt", "[Extended]\r\nwdm62.03=first occurrence\r\nWDM62.03=second occurrence\r\n" +
+                                          Utf8ToNarrow("WDM62я03=Я в конце\r\nWDM62Я03=second\r\n", nullptr, 1251) +
+                                          "08.03=\r\n");
+    const CodePageScope cp1251(1251);
+    TIniFile file(folder / "events.edt");
+    const std::vector<ProfileEntry> lines = file.ReadSectionValues("Extended");
     ReportView view;
     AddMatchingEvents(view, lines, heading, clNavy, true, context);
     EXPECT_EQ(Shown(view), Joined({Entry(kMemorable, clNavy, {"first occurrence"}),

@@ -9,6 +9,7 @@
 
 #include "core/narrow_text.h"
 
+#include "tests/support/code_page_scope.h"
 #include "tests/support/temp_folder.h"
 
 using ScratchFolder = TempFolder;
@@ -28,18 +29,3 @@ inline std::string operator""_b(const char* text, std::size_t size)
 {
     return std::string(text, size); // keeps NUL bytes inside the literal
 }
-
-// Selects a code page for one test and puts the former one back.
-class CodePageScope {
-public:
-    explicit CodePageScope(unsigned codePage) : former_(hohmodar::SelectedCodePage())
-    {
-        hohmodar::SelectCodePage(codePage);
-    }
-    ~CodePageScope() { hohmodar::SelectCodePage(former_); }
-    CodePageScope(const CodePageScope&) = delete;
-    CodePageScope& operator=(const CodePageScope&) = delete;
-
-private:
-    unsigned former_;
-};

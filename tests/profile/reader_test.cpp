@@ -40,6 +40,23 @@ void CheckReads(const ReadCase& c)
     }
 }
 
+// A section's listing: its key names, and its lines as "key=value".
+std::vector<std::string> Keys(TIniFile& ini, std::string_view section)
+{
+    std::vector<std::string> keys;
+    for (const hohmodar::ProfileEntry& entry : ini.ReadSectionValues(section))
+        keys.emplace_back(entry.key);
+    return keys;
+}
+
+std::vector<std::string> Lines(TIniFile& ini, std::string_view section)
+{
+    std::vector<std::string> lines;
+    for (const hohmodar::ProfileEntry& entry : ini.ReadSectionValues(section))
+        lines.push_back(std::string(entry.key) + "=" + std::string(entry.value));
+    return lines;
+}
+
 } // namespace
 
 TEST(ProfileReader, FollowsTheLineRules)
@@ -130,23 +147,23 @@ TEST(ProfileReader, ListsKeysInFileOrderWithTheFirstValueOfEach)
     WriteBytes(folder / "list.ini", "[s]\r\n08.03=first\r\nWDM72.07 = b\r\n;c=0\r\nplain\r\n08.03=second\r\n"
                                     "e=\r\n[t]\r\nx=1\r\n[S]\r\nlate=1\r\n");
     TIniFile ini(folder / "list.ini");
-    EXPECT_EQ(ini.ReadSection("S"), (std::vector<std::string>{"08.03", "WDM72.07", "08.03", "e"}));
-    EXPECT_EQ(ini.ReadSectionValues("s"),
+    EXPECT_EQ(Keys(ini, "S"), (std::vector<std::string>{"08.03", "WDM72.07", "08.03", "e"}));
+    EXPECT_EQ(Lines(ini, "s"),
               (std::vector<std::string>{"08.03=first", "WDM72.07=b", "08.03=first", "e="}));
-    EXPECT_TRUE(ini.ReadSection("missing").empty());
-    EXPECT_TRUE(ini.ReadSectionValues("missing").empty());
+    EXPECT_TRUE(Keys(ini, "missing").empty());
+    EXPECT_TRUE(Lines(ini, "missing").empty());
 }
 
 TEST(ProfileReader, CutsValuesAfterTheirMaxLengthCharacter)
 {
-    const std::string exact(TIniFile::kMaxValueLength, 'x');
+    const std::string exact(hohmodar::kMaxValueLength, 'x');
     const std::string longer = exact + "yz";
     ScratchFolder folder;
     WriteBytes(folder / "long.ini", "[s]\r\nexact=" + exact + "\r\nlonger=\"" + longer + "\"\r\n");
     TIniFile ini(folder / "long.ini");
     EXPECT_EQ(ini.ReadString("s", "exact", ""), exact);
     EXPECT_EQ(ini.ReadString("s", "longer", ""), exact);
-    EXPECT_EQ(ini.ReadSectionValues("s"), (std::vector<std::string>{"exact=" + exact, "longer=" + exact}));
+    EXPECT_EQ(Lines(ini, "s"), (std::vector<std::string>{"exact=" + exact, "longer=" + exact}));
 }
 
 TEST(ProfileReader, ListsOnlyTheNamesThatFitTheKeyList)
@@ -164,8 +181,8 @@ TEST(ProfileReader, ListsOnlyTheNamesThatFitTheKeyList)
     ScratchFolder folder;
     WriteBytes(folder / "many.ini", file);
     TIniFile ini(folder / "many.ini");
-    EXPECT_EQ(ini.ReadSection("s"), fitting);
-    const auto lines = ini.ReadSectionValues("s");
+    EXPECT_EQ(Keys(ini, "s"), fitting);
+    const auto lines = Lines(ini, "s");
     ASSERT_EQ(lines.size(), fitting.size());
     EXPECT_EQ(lines.back(), fitting.back() + "=127");
     EXPECT_EQ(ini.ReadString("s", "z", ""), "short names after the cut do not appear either");
@@ -197,8 +214,8 @@ TEST(ProfileReader, ReadsWhatCannotBeReadAsEmpty)
         TIniFile ini(path);
         EXPECT_EQ(ini.ReadString("s", "k", "d"), "d");
         EXPECT_EQ(ini.ReadInteger("config", "count", 0), 0);
-        EXPECT_TRUE(ini.ReadSection("s").empty());
-        EXPECT_TRUE(ini.ReadSectionValues("").empty());
+        EXPECT_TRUE(Keys(ini, "s").empty());
+        EXPECT_TRUE(Lines(ini, "").empty());
     }
 }
 
@@ -236,7 +253,7 @@ TEST(ProfileReader, ReadsTheFileOnceAtTheFirstOperation)
     EXPECT_EQ(early.ReadString("s", "k", ""), "1");
     WriteBytes(path, "[s]\r\nk=2\r\nj=3\r\n");
     EXPECT_EQ(early.ReadString("s", "k", ""), "1");
-    EXPECT_EQ(early.ReadSection("s"), std::vector<std::string>{"k"});
+    EXPECT_EQ(Keys(early, "s"), std::vector<std::string>{"k"});
     EXPECT_EQ(TIniFile(path).ReadString("s", "k", ""), "2");
 }
 
@@ -251,7 +268,7 @@ TEST(ProfileReader, AnswersReadsInAnyOrderFromOneObject)
     EXPECT_EQ(ini.ReadString("a", "first", kDefault), "1");
     EXPECT_EQ(ini.ReadString("a", "late", kDefault), kDefault);
     EXPECT_EQ(ini.ReadString("a", "last", kDefault), "4");
-    EXPECT_EQ(ini.ReadSectionValues("A"), (std::vector<std::string>{"first=1", "k=2", "K=2", "last=4"}));
+    EXPECT_EQ(Lines(ini, "A"), (std::vector<std::string>{"first=1", "k=2", "K=2", "last=4"}));
     EXPECT_EQ(ini.ReadString("b", "X", kDefault), "5");
     EXPECT_EQ(ini.ReadString("d", "y", kDefault), kDefault);
 }

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace hohmodar {
+
+// A file's bytes, read whole; they live as long as the object.
+class FileBytes {
+public:
+    FileBytes() = default;
+    ~FileBytes();
+    FileBytes(FileBytes&& other) noexcept;
+    FileBytes& operator=(FileBytes&& other) noexcept;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    std::string_view View() const { return {data_, size_}; }
+
+private:
+    friend FileBytes ReadWholeFile(const std::filesystem::path& path);
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    void* mapping_ = nullptr; // the memory that holds the bytes
+    std::size_t mappingSize_ = 0;
+};
+
+// A regular file's bytes, as many as it had when it was opened, so a file that grows meanwhile, or a
+// link to a device, cannot make the read run on. A folder, a FIFO, a device or a socket is no file
+// to read and is never opened in a way that could wait. Raises EFOpenError
+// "Cannot open file "<path>". <reason>" when the file cannot be read.
+FileBytes ReadWholeFile(const std::filesystem::path& path);
+
+// The same, with nothing where ReadWholeFile raises: for the files a command does without.
+std::optional<FileBytes> ReadFileIfReadable(const std::filesystem::path& path);
+
+} // namespace hohmodar

@@ -1,0 +1,24 @@
+#include "profile/name_order.h"
+
+#include <algorithm>
+
+namespace hohmodar {
+
+void SortByName(std::span<std::size_t> positions, std::span<const std::string_view> names, const FoldTable& fold)
+{
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&](std::size_t a, std::size_t b) { return NameLess(names[a], names[b], fold); });
+}
+
+std::optional<std::size_t> FirstOccurrence(std::span<const std::size_t> sorted, std::span<const std::string_view> names,
+                                           std::string_view name, const FoldTable& fold)
+{
+    const auto found = std::lower_bound(sorted.begin(), sorted.end(), name, [&](std::size_t at, std::string_view wanted) {
+        return NameLess(names[at], wanted, fold);
+    });
+    if (found == sorted.end() || !NamesEqual(names[*found], name, fold))
+        return std::nullopt;
+    return *found;
+}
+
+} // namespace hohmodar

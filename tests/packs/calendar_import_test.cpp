@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "core/whole_file.h"
+#include "core/exceptions.h"
+#include "tests/support/pack_files.h"
+#include "packs/calendar_dates.h"
+#include "packs/calendar_import.h"
+
+namespace {
+
+using namespace hohmodar;
+
+constexpr unsigned kCodePage = 1251;
+
+std::string Reason(const CalendarDate& date)
+{
+    const auto* omission = std::get_if<CalendarOmission>(&date);
+    return omission ? omission->reason : "";
+}
+
+TEST(ReadCalendarDate, ReadsTheFixedForms)
+{
+    const std::pair<const char*, CalendarDay> cases[] = {
+        {"03/08", {3, 8}},       {"3/8", {3, 8}},        {"12/31", {12, 31}},     {" 8 февр.", {2, 8}},
+        {"8 марта", {3, 8}},     {"25 янв.", {1, 25}},   {"1 мая", {5, 1}},       {"12 июня", {6, 12}},
+        {"28 июля", {7, 28}},    {"22 авг.", {8, 22}},   {"1 сент.", {9, 1}},     {"14 окт.", {10, 14}},
+        {"4 нояб.", {11, 4}},    {"24 дек.", {12, 24}},  {"9 МАЯ", {5, 9}},       {"7 апреля", {4, 7}},
+        {"15 June", {6, 15}},    {"Jun. 15", {6, 15}},   {"jan 1", {1, 1}},       {"Sept 1", {9, 1}},
+        {"Nov/11", {11, 11}},    {"June", {6, 1}},       {"29 февр.", {2, 29}},
+    };
+    const CalendarNames names(kCodePage);
+    for (const auto& [text, day] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ReadCalendarDate(N(text), names), CalendarDate(day)) << Reason(ReadCalendarDate(N(text), names));
+    }
+}
+
+TEST(ReadCalendarDate, ReadsTheWeekdayForms)
+{
+    const std::pair<const char*, CalendarRule> cases[] = {
+        {"03/SunSecond", {3, 7, 2}}, {"05/SunLast", {5, 7, -1}}, {"Nov/SunLast", {11, 7, -1}},
+        {"May Sun+2", {5, 7, 2}},    {"06/SatLast", {6, 6, -1}}, {"04/MonFirst", {4, 1, 1}},
+        {"10/Thu-2", {10, 4, -2}},   {"Sep/FriFourth", {9, 5, 4}}, {"Jan/WednesdayThird", {1, 3, 3}},
+    };
+    const CalendarNames names(kCodePage);
+    for (const auto& [text, rule] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ReadCalendarDate(N(text), names), CalendarDate(rule)) << Reason(ReadCalendarDate(N(text), names));
+    }
+}
+
+TEST(ReadCalendarDate, TellsWhyItLeavesAFormOut)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Easter-2", "a date relative to Easter"},
+        {"Paskha", "a date relative to Easter"},
+        {"Пасха+39", "a date relative to Easter"}, // named by the file's "Paskha=Пасха"
+        {"MarEquinox", "an equinox or a solstice"},
+        {"FullMoon", "a phase of the moon"},
+        {"21 дек.*", "a date marked \"*\" as varying from year to year"},
+        {"15 *", "a day of every month"},
+        {"* 15", "a day of every month"},
+        {"Jan *", "every day of a month"},
+        {"15", "a day of every month"},
+        {"Thursday", "a weekday of every week"},
+        {"SunFirst", "a weekday of every month"},
+        {"Jan Sun", "a weekday of every week of the month"},
+        {"03/SunFifth", "a fifth weekday, which not every month has"},
+        {"05/Sun-5", "a fifth weekday, which not every month has"},
+        {"2010/4/15", "a date of one year only"},
+        {"31 апр.", "no such day"},
+        {"13/01", "no such day"},
+        {"02/30", "no such day"},
+        {"Пасхальный", "not a date"},
+        {"hello", "not a date"},
+        {"03/Sun+9", "no such weekday of the month"},
+    };
+    CalendarNames names(kCodePage);
+    ASSERT_TRUE(names.AddAlias("Paskha", N("Пасха")));
+    EXPECT_FALSE(names.AddAlias("SEQUENCE", "1"));
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Reason(ReadCalendarDate(N(text), names)), reason);
+    }
+}
+
+TEST(ImportCalendar, JoinsADaysEntriesAndListsWhatItLeavesOut)
+{
+    // calendar.main includes calendar.koi8, a KOI8-R file, from the folder above its own.
+    const std::filesystem::path main = PackFixture("calendar") / "ru_test" / "calendar.main";
+    const CalendarSource source{main, std::string(ReadWholeFile(main).View())};
+    const CalendarImport import = ImportCalendar({&source, 1}, "Dates", kCodePage, ReadCalendarFile);
+
+    TempFolder folder;
+    const std::vector<std::string> expected{
+        N("01.01=Новый год"),
+        N("29.02=Високосный день ?"),
+        N("08.03=День из другого файла%nМеждународный женский день"),
+        N("WDM7-1.05=День химика%n(последнее воскресенье мая)"),
+        N("31.08=\"В кавычках\""),
+        N("WDM7-1.11=День матери"),
+    };
+    EXPECT_EQ(ReadBackSection(folder, import.eventFile, "Dates"), expected);
+    EXPECT_EQ(import.keys, 6u);
+    EXPECT_EQ(import.entries, 7u);
+    EXPECT_EQ(import.files, 2u);
+    EXPECT_EQ(import.repeats, 1u);
+    EXPECT_EQ(import.replaced, 1u);
+
+    std::vector<std::pair<std::size_t, std::string>> omitted;
+    for (const CalendarOmitted& line : import.omitted) {
+        EXPECT_EQ(line.source, main.string());
+        omitted.emplace_back(line.line, line.reason);
+    }
+    const std::vector<std::pair<std::size_t, std::string>> expectedOmitted{
+        {15, "a date relative to Easter"},
+        {19, "a date marked \"*\" as varying from year to year"},
+        {20, "a day of every month"},
+        {21, "no tab between the date and the text"},
+        {22, "an included file that cannot be found or read"},
+        {24, "a fifth weekday, which not every month has"},
+    };
+    EXPECT_EQ(omitted, expectedOmitted);
+    ASSERT_FALSE(import.omitted.empty());
+    EXPECT_EQ(import.omitted[0].text, N("Пасха-48\tВеликий Пост"));
+}
+
+TEST(ImportCalendar, KeepsADaysValueWithinWhatTheProgramReads)
+{
+    const std::string text(1000, 'x');
+    const std::string lines = "01/01\t" + text + "1\n01/01\t" + text + "2\n01/01\t" + text + "3\n";
+    const CalendarSource source{"long.cal", lines};
+    const CalendarImport import = ImportCalendar({&source, 1}, "Extended", kCodePage, ReadCalendarFile);
+    TempFolder folder;
+    EXPECT_EQ(ReadBackSection(folder, import.eventFile, "Extended"),
+              std::vector<std::string>{"01.01=" + text + "1%n" + text + "2"});
+    ASSERT_EQ(import.omitted.size(), 1u);
+    EXPECT_EQ(import.omitted[0].line, 3u);
+}
+
+} // namespace
