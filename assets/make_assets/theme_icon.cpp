@@ -26,9 +26,11 @@ const QColor kSteam(0x8c, 0x94, 0xa6);
 const std::map<char, QColor>& CupColours()
 {
     static const std::map<char, QColor> colours{
-        {'K', kOutline},    {'Y', kBody},          {'y', kBodyLight},  {'W', kBodyShine},
-        {'O', kBodyShade},  {'o', kBodyDeep},      {'M', kTea},        {'m', kTeaLight},
-        {'S', kSaucer},     {'s', kSaucerSilver},  {'g', kSaucerGrey}, {'a', QColor(kSteam.red(), kSteam.green(), kSteam.blue(), 200)},
+        {'K', kOutline},   {'Y', kBody},         {'y', kBodyLight},  {'W', kBodyShine},
+        {'O', kBodyShade}, {'o', kBodyDeep},     {'M', kTea},        {'m', kTeaLight},
+        {'S', kSaucer},    {'s', kSaucerSilver}, {'g', kSaucerGrey},
+        // Steam, thick and thin.
+        {'a', QColor(kSteam.red(), kSteam.green(), kSteam.blue(), 200)},
         {'b', QColor(kSteam.red(), kSteam.green(), kSteam.blue(), 110)},
     };
     return colours;
