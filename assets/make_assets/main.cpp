@@ -1,7 +1,8 @@
 // Draws the program's pictures into a folder as lossless images; assets/make-assets turns them into the
-// committed forms (JPEG with a colour profile, 4-bit BMP, icon).
+// committed forms (JPEG with a colour profile, 4-bit BMP, icon, the icon theme's PNG files).
 #include "pictures.h"
 #include "pixel_art.h"
+#include "theme_icon.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < menu.size(); ++i)
             Save(menu[i], folder, QString("menu_%1.png").arg(i, 2, 10, QChar('0')));
         Save(IconImage(), folder, "icon.png");
+        for (const int size : kThemeIconSizes)
+            Save(ThemeIcon(size), folder, QString("icon_%1.png").arg(size));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_assets: %s\n", error.what());
         return 1;
