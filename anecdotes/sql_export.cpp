@@ -38,7 +38,7 @@ void ExportSql(ReportView& view, const std::filesystem::path& dataFolder, const 
     statements.reserve(kPiece);
     for (std::size_t n = 0; n < kStatementCount; ++n) {
         statements += kStatementStart;
-        AppendSqlText(statements, values[n]);
+        statements += ToSqlText(values[n]);
         statements += kStatementEnd;
         if (statements.size() >= kPiece) {
             file.Write(statements);

@@ -8,11 +8,6 @@ namespace {
 
 constexpr std::string_view kBreakTag = "<br />";
 
-char WebByte(char c)
-{
-    return IsKeptInWebText(static_cast<unsigned char>(c)) ? c : '?';
-}
-
 } // namespace
 
 std::string ToWebText(std::string_view text)
@@ -23,31 +18,24 @@ std::string ToWebText(std::string_view text)
         if (c == kLineMark)
             web += kBreakTag;
         else
-            web += WebByte(c);
+            web += IsKeptInWebText(static_cast<unsigned char>(c)) ? c : '?';
     }
     return web;
 }
 
-// The three steps at once: the tag and "?" hold neither apostrophes nor backslashes.
-void AppendSqlText(std::string& out, std::string_view text)
-{
-    for (const char c : text) {
-        if (c == kLineMark)
-            out += kBreakTag;
-        else if (c == '\'')
-            out += '"';
-        else if (c == '\\')
-            out += "\\\\";
-        else
-            out += WebByte(c);
-    }
-}
-
 std::string ToSqlText(std::string_view text)
 {
+    const std::string web = ToWebText(text);
     std::string sql;
-    sql.reserve(text.size());
-    AppendSqlText(sql, text);
+    sql.reserve(web.size());
+    for (const char c : web) {
+        if (c == '\'')
+            sql += '"';
+        else if (c == '\\')
+            sql += "\\\\";
+        else
+            sql += c;
+    }
     return sql;
 }
 

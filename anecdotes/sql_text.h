@@ -10,7 +10,4 @@ std::string ToWebText(std::string_view text);
 // The web text with apostrophes turned into double quotes and backslashes doubled.
 std::string ToSqlText(std::string_view text);
 
-// Appends ToSqlText(text) to out, for the export, which writes its statements into one buffer.
-void AppendSqlText(std::string& out, std::string_view text);
-
 } // namespace hohmodar

@@ -51,7 +51,7 @@ void DayReport(benchmark::State& state)
         hohmodar::ShowDayReport(view, kData, clock, settings);
         benchmark::DoNotOptimize(view.Length());
     }
-    state.counters["lines"] = static_cast<double>(view.LineCount());
+    state.counters["lines"] = static_cast<double>(view.Lines().size());
     state.SetBytesProcessed(state.iterations() * EventBytes());
 }
 BENCHMARK(DayReport)->Unit(benchmark::kMillisecond)->UseRealTime();

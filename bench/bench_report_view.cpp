@@ -62,7 +62,7 @@ void RenderReportView(benchmark::State& state)
         widget.Render();
         Finish(widget);
     }
-    state.counters["lines"] = static_cast<double>(FullView().LineCount());
+    state.counters["lines"] = static_cast<double>(FullView().Lines().size());
     state.counters["characters"] = static_cast<double>(FullView().Length());
 }
 BENCHMARK(RenderReportView)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -16,12 +16,12 @@
 
 #include "core/narrow_text.h"
 #include "core/random.h"
+#include "profile/profile_reader.h"
 
 namespace {
 
 constexpr unsigned kCodePage = 1251;
 constexpr int kAnecdotes = 15694;
-constexpr char kLineMark = '\x01';
 const std::string kEmDash = "\x97";
 const std::string kEnDash = "\x96";
 
@@ -99,7 +99,7 @@ std::string Anecdote(Text& text)
     const int lines = 1 + static_cast<int>(text.Below(6));
     for (int i = 0; i < lines; ++i) {
         if (i > 0)
-            anecdote += kLineMark;
+            anecdote += hohmodar::kLineMark;
         if (text.OneIn(2))
             anecdote += kEmDash + ' ';
         anecdote += text.Sentence(4, 12);

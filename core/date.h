@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 
 namespace hohmodar {
@@ -9,16 +10,17 @@ struct Date {
     int month = 1; // 1..12
     int day = 1;   // 1..31
 
-    friend bool operator==(const Date&, const Date&) = default;
+    friend auto operator<=>(const Date&, const Date&) = default;
 };
 
-bool IsLeapYear(int year);
+// The same day in the standard library's calendar types, for arithmetic in days.
+std::chrono::sys_days DaysOf(const Date& date);
+Date DateOf(std::chrono::sys_days day);
+
 int DaysInMonth(int year, int month);
 bool IsValidDate(int year, int month, int day);
 
-// Days since 1970-01-01 (negative before it).
-std::int64_t DayNumber(const Date& date);
-Date DateFromDayNumber(std::int64_t dayNumber);
+// The date that many days later (earlier for a negative count).
 Date AddDays(const Date& date, std::int64_t days);
 
 // 1 = Monday ... 7 = Sunday.

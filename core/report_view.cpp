@@ -8,11 +8,8 @@ void ReportView::EndUpdate()
 {
     if (updateDepth_ == 0)
         return;
-    if (--updateDepth_ == 0) {
-        dirty_ = false;
-        if (observer_)
-            observer_(Change::Repaint);
-    }
+    if (--updateDepth_ == 0 && observer_)
+        observer_(Change::Repaint);
 }
 
 void ReportView::MakeVisible()
@@ -26,11 +23,7 @@ void ReportView::MakeVisible()
 
 void ReportView::Changed()
 {
-    if (updateDepth_ > 0) {
-        dirty_ = true;
-        return;
-    }
-    if (observer_)
+    if (updateDepth_ == 0 && observer_)
         observer_(Change::Repaint);
 }
 
@@ -110,11 +103,6 @@ std::vector<ViewLine> ReportView::Lines() const
         }
     }
     return lines;
-}
-
-std::size_t ReportView::LineCount() const
-{
-    return Lines().size();
 }
 
 } // namespace hohmodar

@@ -61,10 +61,10 @@ public:
     const std::vector<ViewRun>& Runs() const { return runs_; }
     std::string Text() const;
 
-    // The lines of the text; the empty line after the final break is left out, as is the line
-    // count's. A line that a cut run left open continues in the next run's colour of its first part.
+    // The lines of the text; the empty line after the final break is left out, as the control's line
+    // count leaves it out. A line that a cut run left open continues in the next run's colour of its
+    // first part.
     std::vector<ViewLine> Lines() const;
-    std::size_t LineCount() const;
 
 private:
     void Changed();
@@ -74,7 +74,6 @@ private:
     std::size_t caret_ = 0;
     int updateDepth_ = 0;
     bool visible_ = false;
-    bool dirty_ = false;
     Observer observer_;
 };
 

@@ -18,13 +18,6 @@ void RequireSupportedYear(int year)
                                 ".." + std::to_string(kChurchLastYear));
 }
 
-Date ToDate(chr::sys_days day)
-{
-    const chr::year_month_day ymd{day};
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day()))};
-}
-
 int FloorDiv(int a, int b)
 {
     return a / b - (a % b < 0 ? 1 : 0);
@@ -48,7 +41,7 @@ Date JulianToGregorian(int year, int month, int day)
     const int daysApart = FloorDiv(marchYear, 100) - FloorDiv(marchYear, 400) - 2;
     const chr::sys_days sameNumbers =
         chr::sys_days{chr::year{year} / chr::month{static_cast<unsigned>(month)} / 1} + chr::days{day - 1};
-    return ToDate(sameNumbers + chr::days{daysApart});
+    return DateOf(sameNumbers + chr::days{daysApart});
 }
 
 } // namespace

@@ -3,17 +3,15 @@
 #include <stdexcept>
 
 #include "core/narrow_text.h"
+#include "profile/name_fold.h"
 
 namespace hohmodar {
 namespace {
 
-bool IsUtf8(std::string_view encoding)
+bool IsUtf8(std::string_view encoding, unsigned codePage)
 {
-    std::string upper(encoding);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper == "UTF-8" || upper == "UTF8";
+    const FoldTable& fold = FoldTableFor(codePage);
+    return NamesEqual(encoding, "UTF-8", fold) || NamesEqual(encoding, "UTF8", fold);
 }
 
 } // namespace
@@ -32,7 +30,7 @@ std::string SourceToNarrow(std::string_view bytes, const std::string& encoding, 
                            unsigned codePage)
 {
     // One conversion instead of two for the usual case.
-    if (IsUtf8(encoding))
+    if (IsUtf8(encoding, codePage))
         return Utf8ToNarrow(bytes, replaced, codePage);
     return EncodedToNarrow(bytes, encoding, replaced, codePage);
 }

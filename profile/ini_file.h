@@ -22,8 +22,6 @@ public:
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
 
-    const std::filesystem::path& FileName() const { return path_; }
-
     // The value of the key's first occurrence, cut after its kMaxValueLength-th character; the
     // default when the key is missing.
     std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue);

@@ -67,7 +67,7 @@ TEST(RandomAnecdotes, ShowsTheSettingsNumberOfAnecdotesAndAtLeastOne)
         ASSERT_EQ(anecdotes.size(), expected);
         for (const std::string& anecdote : anecdotes)
             EXPECT_TRUE(kSeven.contains(anecdote)) << anecdote;
-        EXPECT_EQ(shown.view.LineCount(), 3 * expected); // the anecdote and two empty lines
+        EXPECT_EQ(shown.view.Lines().size(), 3 * expected); // the anecdote and two empty lines
         EXPECT_TRUE(shown.view.Visible());
         EXPECT_EQ(shown.view.CaretPosition(), shown.view.Length()); // no go-to-top
         EXPECT_EQ(shown.view.UpdateDepth(), 0);

@@ -11,12 +11,13 @@ using namespace hohmodar;
 TEST(Date, AgreesWithTheStandardCalendar)
 {
     using namespace std::chrono;
+    const Date epoch{1970, 1, 1};
     for (int n = -800000; n <= 800000; n += 37) {
         const sys_days day{days{n}};
         const year_month_day ymd{day};
         const Date date{int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
-        ASSERT_EQ(DayNumber(date), n);
-        ASSERT_EQ(DateFromDayNumber(n), date);
+        ASSERT_EQ(AddDays(epoch, n), date);
+        ASSERT_EQ(AddDays(date, -n), epoch);
         ASSERT_EQ(WeekdayOf(date), int(weekday{day}.iso_encoding()));
     }
     EXPECT_TRUE(IsValidDate(2008, 2, 29));

@@ -17,7 +17,7 @@ void ExpectLines(const ReportView& view, const std::vector<Expected>& expected)
 {
     const auto lines = view.Lines();
     ASSERT_EQ(lines.size(), expected.size());
-    EXPECT_EQ(view.LineCount(), expected.size());
+    EXPECT_EQ(view.Lines().size(), expected.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE("line " + std::to_string(i));
         EXPECT_EQ(lines[i].text, expected[i].text);
@@ -66,7 +66,7 @@ TEST(ReportView, FormattingNeverCarriesOverAndClearStartsAfresh)
 
     view.Clear();
     EXPECT_EQ(view.Length(), 0u);
-    EXPECT_EQ(view.LineCount(), 0u);
+    EXPECT_EQ(view.Lines().size(), 0u);
     view.AddLine("second", clGreen, true);
     ExpectLines(view, {{"second", clGreen, true}});
     EXPECT_EQ(view.Runs().size(), 1u);

@@ -63,11 +63,10 @@ TEST(ChurchDates, EverySupportedYearGivesASundayInTheFeastWindow)
         SCOPED_TRACE(year);
         const Date western = WesternEaster(year);
         EXPECT_EQ(WeekdayOf(western), 7);
-        EXPECT_TRUE(DayNumber(western) >= DayNumber({year, 3, 22}) && DayNumber(western) <= DayNumber({year, 4, 25}));
+        EXPECT_TRUE(western >= (Date{year, 3, 22}) && western <= (Date{year, 4, 25}));
         const Date orthodox = OrthodoxPascha(year);
         EXPECT_EQ(WeekdayOf(orthodox), 7);
-        EXPECT_TRUE(DayNumber(orthodox) >= DayNumber(GregorianFromJulian(year, 3, 22)) &&
-                    DayNumber(orthodox) <= DayNumber(GregorianFromJulian(year, 4, 25)));
+        EXPECT_TRUE(orthodox >= GregorianFromJulian(year, 3, 22) && orthodox <= GregorianFromJulian(year, 4, 25));
     }
 }
 

@@ -313,7 +313,7 @@ TEST(DayReport, ABadRuleKeyStopsTheReportWhereItStands)
 
         ShowDayReport(view, kFixtures / "no_files", clock, settings);
         EXPECT_EQ(view.UpdateDepth(), 0);
-        EXPECT_EQ(view.LineCount(), 10u);
+        EXPECT_EQ(view.Lines().size(), 10u);
         EXPECT_EQ(recorder.changes.back(), ReportView::Change::Repaint);
     }
 }

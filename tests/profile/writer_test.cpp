@@ -24,13 +24,14 @@ struct WriteCase {
     std::string after;
 };
 
-void ExpectUnableToWrite(TIniFile& ini)
+void ExpectUnableToWrite(const std::filesystem::path& path)
 {
+    TIniFile ini(path);
     try {
         ini.WriteInteger("--", "anecs_show", 5);
         ADD_FAILURE() << "the write did not fail";
     } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.Message(), "Unable to write to " + ini.FileName().string());
+        EXPECT_EQ(e.Message(), "Unable to write to " + path.string());
     }
 }
 
@@ -97,8 +98,7 @@ TEST(ProfileWriter, FailsWithTheMessageAndLeavesEverythingAsItWas)
     const std::filesystem::path paths[] = {folder / "file" / "prog.exe.ini", folder / "folder.ini"};
     for (const auto& path : paths) {
         SCOPED_TRACE(path.string());
-        TIniFile ini(path);
-        ExpectUnableToWrite(ini);
+        ExpectUnableToWrite(path);
     }
     EXPECT_EQ(ReadBytes(folder / "file"), "not a folder");
     EXPECT_TRUE(std::filesystem::is_empty(folder / "folder.ini"));
@@ -120,8 +120,7 @@ TEST(ProfileWriter, FailsOnAReadOnlyFileOrFolder)
             std::filesystem::permissions(folder.Path(), perms::owner_read | perms::owner_exec);
         else
             std::filesystem::permissions(path, perms::owner_read);
-        TIniFile ini(path);
-        ExpectUnableToWrite(ini);
+        ExpectUnableToWrite(path);
         std::filesystem::permissions(folder.Path(), perms::owner_all);
         EXPECT_EQ(ReadBytes(path), content);
         EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"prog.exe.ini"});
