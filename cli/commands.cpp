@@ -9,7 +9,8 @@ std::span<const Command> Commands()
 {
     // Built at the first call, after every command's own definition exists.
     static const std::array kCommands{kDayCommand,           kAnecdotesCommand,      kExportSqlCommand,
-                                      kImportFortunesCommand, kImportCalendarCommand, kCheckCommand};
+                                      kImportFortunesCommand, kImportCalendarCommand,
+                                      kImportEventsCommand,  kCheckCommand};
     return kCommands;
 }
 

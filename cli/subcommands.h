@@ -9,6 +9,7 @@ extern const Command kAnecdotesCommand;
 extern const Command kExportSqlCommand;
 extern const Command kImportFortunesCommand;
 extern const Command kImportCalendarCommand;
+extern const Command kImportEventsCommand;
 extern const Command kCheckCommand;
 
 } // namespace hohmodar::cli

@@ -15,4 +15,10 @@ const FoldTable& FoldTableFor(unsigned codePage);
 bool NamesEqual(std::string_view a, std::string_view b, const FoldTable& fold);
 bool NameLess(std::string_view a, std::string_view b, const FoldTable& fold);
 
+// NameLess as the order of a standard container.
+struct NameComparator {
+    const FoldTable* fold;
+    bool operator()(std::string_view a, std::string_view b) const { return NameLess(a, b, *fold); }
+};
+
 } // namespace hohmodar

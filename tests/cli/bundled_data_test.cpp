@@ -20,12 +20,18 @@ std::filesystem::path BundledData()
     return std::filesystem::path(HOHMODAR_FIXTURES_DIR).parent_path().parent_path() / "data";
 }
 
+// The day report on the bundled packs.
+void ReportOn(ReportView& view, const Date& day)
+{
+    const FixedClock clock(LocalDateTime{day, 12, 0});
+    ShowDayReport(view, BundledData(), clock, RussianRegionalSettings());
+}
+
 // The entries a day report on the bundled packs shows: one text per AddLine of an event file.
 std::vector<std::string> EntriesOn(const Date& day)
 {
     ReportView view;
-    const FixedClock clock(LocalDateTime{day, 12, 0});
-    ShowDayReport(view, BundledData(), clock, RussianRegionalSettings());
+    ReportOn(view, day);
     std::vector<std::string> entries;
     for (const ViewRun& run : view.Runs())
         for (const EventFile& file : EventFiles())
@@ -43,12 +49,17 @@ bool Shows(const std::vector<std::string>& entries, const std::string& utf8)
     return false;
 }
 
-TEST(BundledData, EveryDayOfALeapYearAndOfACommonYearShowsAnEntry)
+// A leap year and the years after it, whose rule keys fall on other days: every day shows an entry,
+// and no day's report comes near the view's limit.
+TEST(BundledData, EveryDayShowsAnEntryWellWithinTheViewsLimit)
 {
-    for (const int year : {2024, 2025}) {
+    for (const int year : {2024, 2025, 2026, 2027}) {
         for (Date day{year, 1, 1}; day.year == year; day = AddDays(day, 1)) {
             SCOPED_TRACE(std::to_string(day.day) + "." + std::to_string(day.month) + "." + std::to_string(year));
+            ReportView view;
+            ReportOn(view, day);
             EXPECT_FALSE(EntriesOn(day).empty());
+            EXPECT_LT(view.Length(), ReportView::kMaxLength / 4);
         }
     }
 }
