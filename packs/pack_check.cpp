@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "core/whole_file.h"
 #include "anecdotes/anecdote_number.h"
 #include "core/clock.h"
 #include "core/exceptions.h"
