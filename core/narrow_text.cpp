@@ -96,7 +96,12 @@ unsigned SelectedCodePage()
 
 std::string NarrowToUtf8(std::string_view narrow, unsigned codePage)
 {
-    Converter converter("UTF-8", CodePageName(codePage));
+    return NarrowToEncoded(narrow, "UTF-8", codePage);
+}
+
+std::string NarrowToEncoded(std::string_view narrow, const std::string& toEncoding, unsigned codePage)
+{
+    Converter converter(toEncoding, CodePageName(codePage));
     return converter.Run(narrow, [](std::string_view, std::string& output) {
         output += "\xEF\xBF\xBD";
         return std::size_t{1};

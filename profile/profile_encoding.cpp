@@ -37,36 +37,6 @@ std::string PairedUtf16(std::string_view bytes, bool bigEndian)
     return result;
 }
 
-void AppendUnit(std::string& out, unsigned unit, bool bigEndian)
-{
-    const char high = static_cast<char>(unit >> 8);
-    const char low = static_cast<char>(unit & 0xFF);
-    out += bigEndian ? high : low;
-    out += bigEndian ? low : high;
-}
-
-// Well-formed UTF-8, as the converter gives it, to UTF-16.
-std::string Utf8ToUtf16(std::string_view utf8, bool bigEndian)
-{
-    std::string out;
-    out.reserve(utf8.size() * 2);
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        unsigned c = length == 1 ? lead : lead & (0xFFu >> (length + 1));
-        for (std::size_t i = 1; i < length && at + i < utf8.size(); ++i)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3Fu);
-        at += length;
-        if (c >= 0x10000) {
-            AppendUnit(out, 0xD800 + ((c - 0x10000) >> 10), bigEndian);
-            AppendUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF), bigEndian);
-        } else {
-            AppendUnit(out, c, bigEndian);
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 ProfileEncoding EncodingOf(std::string_view fileBytes)
@@ -123,11 +93,11 @@ std::string FromNarrow(std::string_view narrow, ProfileEncoding encoding, unsign
     case ProfileEncoding::Narrow:
         return std::string(narrow);
     case ProfileEncoding::Utf8:
-        return NarrowToUtf8(narrow, codePage);
+        return NarrowToEncoded(narrow, "UTF-8", codePage);
     case ProfileEncoding::Utf16Le:
-        return Utf8ToUtf16(NarrowToUtf8(narrow, codePage), false);
+        return NarrowToEncoded(narrow, "UTF-16LE", codePage);
     case ProfileEncoding::Utf16Be:
-        return Utf8ToUtf16(NarrowToUtf8(narrow, codePage), true);
+        return NarrowToEncoded(narrow, "UTF-16BE", codePage);
     }
     return std::string(narrow);
 }
