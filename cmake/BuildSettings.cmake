@@ -15,5 +15,11 @@ if(NOT HOHMODAR_ANSI_CODEPAGE MATCHES "^[0-9]+$")
   message(FATAL_ERROR "HOHMODAR_ANSI_CODEPAGE must be a code page number")
 endif()
 
+# The installed programs find their module and their data relative to their own folder, wherever the
+# prefix puts the tree.
+include(GNUInstallDirs)
+file(RELATIVE_PATH HOHMODAR_BIN_TO_MODULES ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/hohmodar)
+file(RELATIVE_PATH HOHMODAR_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/hohmodar)
+
 set(HOHMODAR_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${HOHMODAR_GENERATED_DIR}/build_settings.h @ONLY)
