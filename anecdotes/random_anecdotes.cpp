@@ -25,14 +25,14 @@ constexpr std::string_view kLineBreak = "\r\n";
 
 } // namespace
 
-void ShowRandomAnecdotes(ReportView& view, const std::filesystem::path& dataFolder, std::int32_t anecdotesShown,
+void ShowRandomAnecdotes(ReportView& view, const FileLookup& dataFiles, std::int32_t anecdotesShown,
                          Random& random)
 {
     const UpdateBatch batch(view);
     view.MakeVisible();
     view.Clear();
 
-    TIniFile collection(dataFolder / "anecs.dat");
+    TIniFile collection(dataFiles.PathOf(kCollectionFile));
     const std::int32_t count = collection.ReadInteger("config", "count", 0);
     if (count == 0) {
         view.AddLine(std::string(kOutdatedCollection) + build::kDeveloperUrl, clBlack, true);

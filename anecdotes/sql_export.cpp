@@ -23,14 +23,14 @@ constexpr std::size_t kPiece = 1 << 20;
 
 } // namespace
 
-void ExportSql(ReportView& view, const std::filesystem::path& dataFolder, const std::filesystem::path& statementFile,
+void ExportSql(ReportView& view, const FileLookup& dataFiles, const std::filesystem::path& statementFile,
                const std::function<void(int)>& progress)
 {
     const UpdateBatch batch(view);
     view.MakeVisible();
     view.Clear();
 
-    const FileBytes source = ReadWholeFile(dataFolder / "anecs2.dat");
+    const FileBytes source = ReadWholeFile(dataFiles.PathOf(kExportSourceFile));
     const std::vector<std::string_view> values = FirstValuesByNumber(SplitSourceLines(source.View()), kStatementCount);
 
     AtomicFile file(statementFile);

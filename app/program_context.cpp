@@ -6,6 +6,7 @@
 #include "anecdotes/sql_export.h"
 #include "anecdotes/anecdotes_setting.h"
 #include "app/locale_adapter.h"
+#include "core/program_places.h"
 
 namespace hohmodar {
 namespace {
@@ -20,8 +21,9 @@ std::filesystem::path ToPath(const QString& path)
 ProgramContext ApplicationContext()
 {
     ProgramContext context;
-    context.dataFolder = ToPath(QCoreApplication::applicationDirPath());
-    context.settingsFile = SettingsFileOf(ToPath(QCoreApplication::applicationFilePath()));
+    const UserFolders user = UserFoldersFrom(SystemEnvironment);
+    context.dataFiles = ProgramDataFiles(ToPath(QCoreApplication::applicationDirPath()), user);
+    context.settingsFile = ProgramSettingsFile(ToPath(QCoreApplication::applicationFilePath()), user);
     context.statementFile = DefaultStatementFile();
     context.regionalSettings = RegionalSettingsFromLocale(QLocale::system());
     return context;

@@ -5,6 +5,7 @@
 
 #include "widgets/shell_open.h"
 #include "core/clock.h"
+#include "core/file_lookup.h"
 #include "core/random.h"
 #include "core/regional_settings.h"
 
@@ -14,8 +15,8 @@ namespace hohmodar {
 // clock, the user's regional settings, the generator and the setting. The program makes one of
 // these for the whole run; tests make their own over fixture folders and a recording shell.
 struct ProgramContext {
-    std::filesystem::path dataFolder;    // where the data packs lie: the executable's folder
-    std::filesystem::path settingsFile;  // the executable's full path with ".ini" appended
+    FileLookup dataFiles;                // where the data packs are found
+    std::filesystem::path settingsFile;  // the executable's full path with ".ini" appended, where writable
     std::filesystem::path statementFile; // the SQL export's output
     std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     RegionalSettings regionalSettings;
@@ -24,8 +25,8 @@ struct ProgramContext {
     ShellOpenFunction shellOpen = ShellOpen;
 };
 
-// The program's own context: files beside the executable, the system clock, the system locale's
-// regional settings and the real shell.
+// The program's own context: files found from the executable's place and the user's folders, the system
+// clock, the system locale's regional settings and the real shell.
 ProgramContext ApplicationContext();
 
 } // namespace hohmodar

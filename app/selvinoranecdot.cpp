@@ -240,17 +240,17 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::Button1Click(QObject*)
 {
-    ShowDayReport(view_, context_.dataFolder, *context_.clock, context_.regionalSettings);
+    ShowDayReport(view_, context_.dataFiles, *context_.clock, context_.regionalSettings);
 }
 
 void TForm1::Button2Click(QObject*)
 {
-    ShowRandomAnecdotes(view_, context_.dataFolder, context_.anecdotesShown, context_.random);
+    ShowRandomAnecdotes(view_, context_.dataFiles, context_.anecdotesShown, context_.random);
 }
 
 void TForm1::Button3Click(QObject*)
 {
-    ExportSql(view_, context_.dataFolder, context_.statementFile,
+    ExportSql(view_, context_.dataFiles, context_.statementFile,
               [this](int number) { Button3->setText(QString::number(number)); });
 }
 

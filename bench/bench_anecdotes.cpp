@@ -29,7 +29,7 @@ void OneAnecdote(benchmark::State& state)
     hohmodar::ReportView view;
     hohmodar::Random random(1);
     for (auto _ : state)
-        hohmodar::ShowRandomAnecdotes(view, kData, 1, random);
+        hohmodar::ShowRandomAnecdotes(view, hohmodar::FileLookup(kData), 1, random);
 }
 BENCHMARK(OneAnecdote)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -43,7 +43,7 @@ void ViewFilled(benchmark::State& state)
     std::size_t lines = 0;
     for (auto _ : state) {
         try {
-            hohmodar::ShowRandomAnecdotes(view, kData, 2147483647, random);
+            hohmodar::ShowRandomAnecdotes(view, hohmodar::FileLookup(kData), 2147483647, random);
         } catch (const hohmodar::ELineInsertionError&) {
         }
         lines = view.Runs().size() / 2;

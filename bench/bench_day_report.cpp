@@ -48,7 +48,7 @@ void DayReport(benchmark::State& state)
     const hohmodar::RegionalSettings settings = hohmodar::RussianRegionalSettings();
     hohmodar::ReportView view;
     for (auto _ : state) {
-        hohmodar::ShowDayReport(view, kData, clock, settings);
+        hohmodar::ShowDayReport(view, hohmodar::FileLookup(kData), clock, settings);
         benchmark::DoNotOptimize(view.Length());
     }
     state.counters["lines"] = static_cast<double>(view.Lines().size());
@@ -65,7 +65,7 @@ void DayReportSystemClock(benchmark::State& state)
     const hohmodar::RegionalSettings settings = hohmodar::RussianRegionalSettings();
     hohmodar::ReportView view;
     for (auto _ : state) {
-        hohmodar::ShowDayReport(view, kData, clock, settings);
+        hohmodar::ShowDayReport(view, hohmodar::FileLookup(kData), clock, settings);
         benchmark::DoNotOptimize(view.Length());
     }
 }

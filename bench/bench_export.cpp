@@ -30,7 +30,7 @@ void Export(benchmark::State& state)
     hohmodar::ReportView view;
     int last = -1;
     for (auto _ : state) {
-        hohmodar::ExportSql(view, kData, kOut / "anec.sql", [&](int n) { last = n; });
+        hohmodar::ExportSql(view, hohmodar::FileLookup(kData), kOut / "anec.sql", [&](int n) { last = n; });
         benchmark::DoNotOptimize(last);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
@@ -49,7 +49,7 @@ void ExportToNewFile(benchmark::State& state)
         state.PauseTiming();
         std::filesystem::remove(kOut / "new.sql");
         state.ResumeTiming();
-        hohmodar::ExportSql(view, kData, kOut / "new.sql", nullptr);
+        hohmodar::ExportSql(view, hohmodar::FileLookup(kData), kOut / "new.sql", nullptr);
     }
 }
 BENCHMARK(ExportToNewFile)->Unit(benchmark::kMillisecond)->UseRealTime();

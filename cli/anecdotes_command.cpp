@@ -24,12 +24,12 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     const std::int32_t shown = count ? ReadInt32("-n", *count) : 1;
     const auto seedText = options.Value("--seed");
     const std::uint32_t seed = seedText ? ReadUint32("--seed", *seedText) : PerformanceCounterSeed();
-    const std::filesystem::path folder = DataFolder(options, context);
+    const FileLookup dataFiles = DataFiles(options, context);
     const OutputFormat format = ChooseOutput(options, context);
 
     Random random(seed);
     return RunIntoView(context, format,
-                       [&](ReportView& view) { ShowRandomAnecdotes(view, folder, shown, random); });
+                       [&](ReportView& view) { ShowRandomAnecdotes(view, dataFiles, shown, random); });
 }
 
 } // namespace

@@ -43,7 +43,7 @@ std::string Summary(const FolderCheck& check, std::size_t errors)
 
 int Run(const ParsedOptions& options, const CommandContext& context)
 {
-    const FolderCheck check = CheckDataFolder(DataFolder(options, context), SelectedCodePage());
+    const FolderCheck check = CheckDataPacks(DataFiles(options, context), SelectedCodePage());
     std::size_t errors = 0;
     std::string text;
     for (const Finding& finding : check.findings) {

@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "core/user_folders.h"
 
 namespace hohmodar::cli {
 
 // What every command gets besides its options.
 struct CommandContext {
-    std::filesystem::path executableFolder; // the default data folder
+    std::filesystem::path executableFolder;
+    UserFolders userFolders; // where, besides the executable's folder, the data packs are looked up
     std::FILE* out = stdout;
     std::FILE* err = stderr;
     bool outIsTerminal = false;

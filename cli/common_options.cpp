@@ -1,12 +1,14 @@
 #include "cli/common_options.h"
 
+#include "core/program_places.h"
+
 namespace hohmodar::cli {
 
-std::filesystem::path DataFolder(const ParsedOptions& options, const CommandContext& context)
+FileLookup DataFiles(const ParsedOptions& options, const CommandContext& context)
 {
     if (const auto folder = options.Value("--data"))
-        return std::filesystem::path(*folder);
-    return context.executableFolder;
+        return FileLookup(std::filesystem::path(*folder));
+    return ProgramDataFiles(context.executableFolder, context.userFolders);
 }
 
 } // namespace hohmodar::cli

@@ -33,13 +33,13 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     else
         clock = std::make_unique<SystemClock>();
     const LocaleChoice locale = ReadLocaleChoice(options);
-    const std::filesystem::path folder = DataFolder(options, context);
+    const FileLookup dataFiles = DataFiles(options, context);
     const OutputFormat format = ChooseOutput(options, context);
 
     return RunIntoView(context, format, [&](ReportView& view) {
         RegionalSettings settings = LoadRegionalSettings(context.executableFolder, locale.localeName);
         locale.ApplyOverrides(settings);
-        ShowDayReport(view, folder, *clock, settings);
+        ShowDayReport(view, dataFiles, *clock, settings);
     });
 }
 

@@ -22,11 +22,11 @@ std::filesystem::path StatementFile(const ParsedOptions& options)
 
 int Run(const ParsedOptions& options, const CommandContext& context)
 {
-    const std::filesystem::path folder = DataFolder(options, context);
+    const FileLookup dataFiles = DataFiles(options, context);
     const std::filesystem::path target = StatementFile(options);
     // The export leaves the view empty, so only a failure has anything to show.
     return RunIntoView(context, OutputFormat::Text,
-                       [&](ReportView& view) { ExportSql(view, folder, target, [](int) {}); });
+                       [&](ReportView& view) { ExportSql(view, dataFiles, target, [](int) {}); });
 }
 
 } // namespace

@@ -21,7 +21,7 @@ const std::vector<EventFile>& EventFiles()
 }
 
 // No greeting by the hour: the report's first line is the date line, which already tells the time.
-void ShowDayReport(ReportView& view, const std::filesystem::path& dataFolder, const Clock& clock,
+void ShowDayReport(ReportView& view, const FileLookup& dataFiles, const Clock& clock,
                    const RegionalSettings& settings)
 {
     UpdateBatch batch(view);
@@ -31,7 +31,7 @@ void ShowDayReport(ReportView& view, const std::filesystem::path& dataFolder, co
 
     const KeyContext context{clock, settings};
     for (const EventFile& file : EventFiles()) {
-        ReportEventFile(view, dataFolder, file.fileName, file.sections, file.heading, file.color, file.bold, context);
+        ReportEventFile(view, dataFiles, file.fileName, file.sections, file.heading, file.color, file.bold, context);
         view.AddLine("", clBlack, false);
     }
 

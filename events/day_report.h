@@ -5,6 +5,7 @@
 
 #include "core/clock.h"
 #include "core/colors.h"
+#include "core/file_lookup.h"
 #include "core/regional_settings.h"
 #include "core/report_view.h"
 
@@ -23,7 +24,7 @@ const std::vector<EventFile>& EventFiles();
 
 // The day report: the date line, today's entries of the six event files under their headings, and the
 // closing texts, written into view inside one batch.
-void ShowDayReport(ReportView& view, const std::filesystem::path& dataFolder, const Clock& clock,
+void ShowDayReport(ReportView& view, const FileLookup& dataFiles, const Clock& clock,
                    const RegionalSettings& settings);
 
 } // namespace hohmodar

@@ -37,11 +37,11 @@ void AddMatchingEvents(ReportView& view, std::span<const ProfileEntry> sectionLi
     }
 }
 
-void ReportEventFile(ReportView& view, const std::filesystem::path& dataFolder, const std::string& fileName,
+void ReportEventFile(ReportView& view, const FileLookup& dataFiles, const std::string& fileName,
                      const std::vector<std::string>& sections, std::string_view heading, TColor color, bool bold,
                      const KeyContext& context)
 {
-    TIniFile file(dataFolder / fileName);
+    TIniFile file(dataFiles.PathOf(fileName));
     const std::size_t count = sections.size();
     for (std::size_t i = 0; i < count; ++i)
         AddMatchingEvents(view, file.ReadSectionValues(sections[i]), heading, color, bold, context);

@@ -1,11 +1,11 @@
 #pragma once
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/colors.h"
+#include "core/file_lookup.h"
 #include "core/report_view.h"
 #include "events/event_keys.h"
 #include "profile/profile_reader.h"
@@ -18,9 +18,9 @@ namespace hohmodar {
 void AddMatchingEvents(ReportView& view, std::span<const ProfileEntry> sectionLines, std::string_view heading,
                        TColor color, bool bold, const KeyContext& context);
 
-// Reports the listed sections of one event file in list order; a missing file or section adds
-// nothing.
-void ReportEventFile(ReportView& view, const std::filesystem::path& dataFolder, const std::string& fileName,
+// Reports the listed sections of one event file, wherever dataFiles finds it, in list order; a missing
+// file or section adds nothing.
+void ReportEventFile(ReportView& view, const FileLookup& dataFiles, const std::string& fileName,
                      const std::vector<std::string>& sections, std::string_view heading, TColor color, bool bold,
                      const KeyContext& context);
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "anecdotes/anecdote_number.h"
+#include "anecdotes/random_anecdotes.h"
 #include "core/clock.h"
 #include "core/exceptions.h"
 #include "core/int_or_default.h"
@@ -25,8 +26,6 @@ namespace hohmodar {
 namespace {
 
 using Severity = Finding::Severity;
-
-constexpr const char* kAnecdoteFile = "anecs.dat";
 
 std::string Number(std::size_t n)
 {
@@ -264,26 +263,29 @@ std::vector<Finding> CheckAnecdoteFile(const std::string& fileName, std::string_
     return checker.Findings();
 }
 
-FolderCheck CheckDataFolder(const std::filesystem::path& folder, unsigned codePage)
+FolderCheck CheckDataPacks(const FileLookup& dataFiles, unsigned codePage)
 {
     FolderCheck result;
     const auto check = [&](const std::string& name, const auto& run) {
-        const std::filesystem::path path = folder / name;
+        std::optional<std::filesystem::path> path = dataFiles.Find(name);
+        // The program passes over what is no regular file; its author hears why it cannot be read.
         std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        if (!path && std::filesystem::exists(std::filesystem::symlink_status(dataFiles.PathOf(name), error)))
+            path = dataFiles.PathOf(name);
+        if (!path) {
             result.missing.push_back(name);
             return;
         }
         result.checked.push_back(name);
         std::vector<Finding> findings;
         try {
-            findings = run(ReadWholeFile(path).View());
+            findings = run(ReadWholeFile(*path).View());
         } catch (const EFOpenError& e) {
             findings.push_back(Finding{Severity::Error, name, {}, 0, {}, e.Message()});
         }
         result.findings.insert(result.findings.end(), findings.begin(), findings.end());
     };
-    check(kAnecdoteFile, [&](std::string_view bytes) { return CheckAnecdoteFile(kAnecdoteFile, bytes, codePage); });
+    check(kCollectionFile, [&](std::string_view bytes) { return CheckAnecdoteFile(kCollectionFile, bytes, codePage); });
     for (const EventFile& file : EventFiles())
         check(file.fileName, [&](std::string_view bytes) {
             return CheckEventFile(file.fileName, bytes, file.sections, codePage);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_lookup.h"
+
 namespace hohmodar {
 
 // What a data-pack author should hear about the seven files: each finding names its file, section,
@@ -37,7 +39,7 @@ struct FolderCheck {
     std::vector<std::string> missing; // absent files are no fault: the program does without them
 };
 
-// "anecs.dat" and the six event files of the folder.
-FolderCheck CheckDataFolder(const std::filesystem::path& folder, unsigned codePage);
+// "anecs.dat" and the six event files, each where dataFiles finds it.
+FolderCheck CheckDataPacks(const FileLookup& dataFiles, unsigned codePage);
 
 } // namespace hohmodar

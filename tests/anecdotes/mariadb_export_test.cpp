@@ -95,7 +95,7 @@ TEST(MariaDbExport, EveryRowComesBackAsItsWebText)
     const std::map<int, std::string> values = SourceValues();
     WriteBytes(folder / "anecs2.dat", Source(values));
     ReportView view;
-    ExportSql(view, folder.Path(), folder / "anec.sql", nullptr);
+    ExportSql(view, FileLookup(folder.Path()), folder / "anec.sql", nullptr);
 
     std::string whyNot;
     const auto server = MariaDbServer::Start(folder.Path(), whyNot);

@@ -61,7 +61,7 @@ TEST(RandomAnecdotes, ShowsTheSettingsNumberOfAnecdotesAndAtLeastOne)
         SCOPED_TRACE(setting);
         Shown shown;
         Random random(11);
-        ShowRandomAnecdotes(shown.view, kFixtures / "seven", setting, random);
+        ShowRandomAnecdotes(shown.view, FileLookup(kFixtures / "seven"), setting, random);
 
         const std::vector<std::string> anecdotes = Anecdotes(shown.view);
         ASSERT_EQ(anecdotes.size(), expected);
@@ -79,7 +79,7 @@ TEST(RandomAnecdotes, LineMarksBecomeLineBreaks)
 {
     ReportView view;
     Random random(1);
-    ShowRandomAnecdotes(view, kFixtures / "two_marks", 1, random);
+    ShowRandomAnecdotes(view, FileLookup(kFixtures / "two_marks"), 1, random);
     const auto lines = view.Lines();
     ASSERT_EQ(lines.size(), 5u);
     // "Приходит мужик в магазин.", "— Есть колбаса?", "— Нет." in Windows-1251.
@@ -102,7 +102,7 @@ TEST(RandomAnecdotes, NumbersWithoutAnAnecdoteShowEmpty)
         SCOPED_TRACE(c.collection);
         ReportView view;
         Random random(5);
-        ShowRandomAnecdotes(view, kFixtures / c.collection, 1000, random);
+        ShowRandomAnecdotes(view, FileLookup(kFixtures / c.collection), 1000, random);
         const std::vector<std::string> anecdotes = Anecdotes(view);
         ASSERT_EQ(anecdotes.size(), 1000u);
         int empty = 0;
@@ -124,7 +124,7 @@ TEST(RandomAnecdotes, ACollectionWithoutACountShowsTheOutdatedMessageAlone)
         SCOPED_TRACE(folder.filename().string());
         Shown shown;
         Random random(1);
-        ShowRandomAnecdotes(shown.view, folder, 3, random);
+        ShowRandomAnecdotes(shown.view, FileLookup(folder), 3, random);
         ASSERT_EQ(shown.view.Runs().size(), 1u);
         EXPECT_EQ(NarrowToUtf8(shown.view.Runs()[0].text, 1251), expected);
         EXPECT_EQ(shown.view.Runs()[0].color, clBlack);
@@ -138,7 +138,7 @@ TEST(RandomAnecdotes, AHugeSettingStopsAtTheViewsLimit)
 {
     Shown shown;
     Random random(3);
-    EXPECT_THROW(ShowRandomAnecdotes(shown.view, kFixtures / "seven", 2147483647, random), ELineInsertionError);
+    EXPECT_THROW(ShowRandomAnecdotes(shown.view, FileLookup(kFixtures / "seven"), 2147483647, random), ELineInsertionError);
     EXPECT_EQ(shown.view.Length(), ReportView::kMaxLength);
     EXPECT_EQ(shown.view.UpdateDepth(), 0);
     EXPECT_EQ(shown.repaints, 1);
@@ -151,7 +151,7 @@ TEST(RandomAnecdotes, EveryAnecdoteIsAboutEquallyLikely)
         ReportView view;
         Random random(seed);
         constexpr int kPasses = 7000; // 7 characters each: within the view's limit
-        ShowRandomAnecdotes(view, kFixtures / "seven", kPasses, random);
+        ShowRandomAnecdotes(view, FileLookup(kFixtures / "seven"), kPasses, random);
         std::map<std::string, int> counts;
         for (const std::string& anecdote : Anecdotes(view))
             ++counts[anecdote];

@@ -60,7 +60,7 @@ std::string ExportToString(const std::string& source)
     TempFolder folder;
     WriteBytes(folder / "anecs2.dat", source);
     ReportView view;
-    ExportSql(view, folder.Path(), folder / "anec.sql", nullptr);
+    ExportSql(view, FileLookup(folder.Path()), folder / "anec.sql", nullptr);
     return ReadBytes(folder / "anec.sql");
 }
 
@@ -107,7 +107,7 @@ TEST(SqlExport, BytesAreWrittenAsReadAndAnExistingFileIsReplaced)
     view.SetObserver([&](ReportView::Change change) { repaints += change == ReportView::Change::Repaint; });
     std::vector<int> progress;
 
-    ExportSql(view, folder.Path(), folder / "anec.sql", [&](int n) { progress.push_back(n); });
+    ExportSql(view, FileLookup(folder.Path()), folder / "anec.sql", [&](int n) { progress.push_back(n); });
 
     const std::string file = ReadBytes(folder / "anec.sql");
     ExpectStatements(file, {{0, "\xD8\xF2\xE8\xF0\xEB\xE8\xF6"}, {1, "\xA8\xEB\xEA\xE0 \xB9" "1"}});
@@ -138,7 +138,7 @@ TEST(SqlExport, AnUnreadableSourceWritesNothing)
         ReportView view;
         view.AddLine("left from before", clRed, false);
         try {
-            ExportSql(view, folder.Path(), folder / "anec.sql", nullptr);
+            ExportSql(view, FileLookup(folder.Path()), folder / "anec.sql", nullptr);
             ADD_FAILURE() << "no error";
         } catch (const EFOpenError& error) {
             EXPECT_EQ(error.Message(), "Cannot open file \"" + (folder / "anecs2.dat").string() + "\". " +
@@ -161,7 +161,7 @@ TEST(SqlExport, ARelativeSourceIsNamedByItsFullPath)
     std::filesystem::current_path(folder.Path());
     ReportView view;
     try {
-        ExportSql(view, "data", "anec.sql", nullptr);
+        ExportSql(view, FileLookup("data"), "anec.sql", nullptr);
         ADD_FAILURE() << "no error";
     } catch (const EFOpenError& error) {
         EXPECT_EQ(error.Message(), "Cannot open file \"" + (std::filesystem::current_path() / "data/anecs2.dat").string() +
@@ -198,7 +198,7 @@ TEST(SqlExport, AFailedWriteLeavesTheFolderAsItWas)
         const std::set<std::string> namesBefore = NamesIn(folder.Path());
         ReportView view;
         try {
-            ExportSql(view, folder.Path(), folder / c.target, nullptr);
+            ExportSql(view, FileLookup(folder.Path()), folder / c.target, nullptr);
             ADD_FAILURE() << "no error";
         } catch (const EFCreateError& error) {
             EXPECT_EQ(error.Message(),
@@ -226,7 +226,7 @@ TEST(SqlExport, AReadOnlyStatementFileIsNotReplaced)
     std::filesystem::permissions(folder / "anec.sql", std::filesystem::perms::owner_read);
     ReportView view;
     try {
-        ExportSql(view, folder.Path(), folder / "anec.sql", nullptr);
+        ExportSql(view, FileLookup(folder.Path()), folder / "anec.sql", nullptr);
         ADD_FAILURE() << "no error";
     } catch (const EFCreateError& error) {
         EXPECT_EQ(error.Message(),
@@ -273,7 +273,7 @@ TEST(SqlExport, AFullDiskLeavesTheOldStatementFile)
     WriteBytes(folder / "anecs2.dat", "0=" + std::string(200000, 'a') + "\r\n");
     ReportView view;
     try {
-        ExportSql(view, folder.Path(), folder / "full" / "anec.sql", nullptr);
+        ExportSql(view, FileLookup(folder.Path()), folder / "full" / "anec.sql", nullptr);
         ADD_FAILURE() << "no error";
     } catch (const EFCreateError& error) {
         EXPECT_EQ(error.Message(), "Cannot create file \"" + (folder / "full" / "anec.sql").string() + "\". " +

@@ -58,7 +58,7 @@ ProgramContext TestContext(const std::filesystem::path& dataFolder, const std::f
                            std::vector<ShellCall>* shellCalls)
 {
     ProgramContext context;
-    context.dataFolder = dataFolder;
+    context.dataFiles = FileLookup(dataFolder);
     context.settingsFile = scratch / "hohmodar.ini";
     context.statementFile = scratch / "sql" / "anec.sql";
     context.clock = std::make_unique<FixedClock>(LocalDateTime{Date{2024, 3, 15}, 12, 0, 0, 0});

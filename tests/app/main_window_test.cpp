@@ -356,7 +356,7 @@ TEST_F(MainWindow, AnErrorEndsTheCommandAndIsReportedAndTheProgramGoesOn)
     TempFolder data;
     WriteFile(data.Path() / "anecs.dat",
               "[config]\r\ncount=1\r\n[data]\r\n0=" + std::string(2000, '\xE0') + "\r\n");
-    context.dataFolder = data.Path();
+    context.dataFiles = FileLookup(data.Path());
     ASSERT_TRUE(ShowActive(form.get()));
     context.anecdotesShown = 40;
 
@@ -371,7 +371,7 @@ TEST_F(MainWindow, AnErrorEndsTheCommandAndIsReportedAndTheProgramGoesOn)
     EXPECT_GT(form->mem->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(form->mem->viewport()->rect().contains(form->mem->cursorRect()));
 
-    context.dataFolder = FixtureFolder("data");
+    context.dataFiles = FileLookup(FixtureFolder("data"));
     form->Button1->click();
     EXPECT_EQ(ReportedErrors().size(), 1u);
     EXPECT_NE(form->View().Text().find(Narrow("День проверки окон")), std::string::npos);
@@ -380,7 +380,7 @@ TEST_F(MainWindow, AnErrorEndsTheCommandAndIsReportedAndTheProgramGoesOn)
 TEST_F(MainWindow, HiddenExportWritesTheStatementFileCountingOnItsButton)
 {
     TempFolder data;
-    context.dataFolder = data.Path();
+    context.dataFiles = FileLookup(data.Path());
     context.statementFile = scratch.Path() / "anec.sql";
     form->AddLine("old", clRed, true);
 

@@ -24,7 +24,7 @@ std::filesystem::path BundledData()
 void ReportOn(ReportView& view, const Date& day)
 {
     const FixedClock clock(LocalDateTime{day, 12, 0});
-    ShowDayReport(view, BundledData(), clock, RussianRegionalSettings());
+    ShowDayReport(view, FileLookup(BundledData()), clock, RussianRegionalSettings());
 }
 
 // The entries a day report on the bundled packs shows: one text per AddLine of an event file.

@@ -161,7 +161,7 @@ TEST(DayReport, ShowsEachFilesListedSectionsUnderItsHeadingAndColour)
         Recorder recorder;
         recorder.Attach(view);
         const FixedClock clock(c.at);
-        ShowDayReport(view, kFixtures / c.folder, clock, settings);
+        ShowDayReport(view, FileLookup(kFixtures / c.folder), clock, settings);
         EXPECT_EQ(Shown(view), c.expected);
         EXPECT_TRUE(view.Visible());
         EXPECT_EQ(view.CaretPosition(), 0u);
@@ -231,7 +231,7 @@ TEST(DayReport, CalibrationShowsExactlyTheDaysEntryAcrossTheYears)
     ReportView view;
     for (Date day{2008, 1, 1}; day.year < 2010; day = AddDays(day, 1)) {
         clock.Set({day, 8, 30, 0, 0});
-        ShowDayReport(view, kFixtures / "calibration", clock, settings);
+        ShowDayReport(view, FileLookup(kFixtures / "calibration"), clock, settings);
         const std::vector<Line> lines = Shown(view);
         ASSERT_EQ(lines.size(), 12u) << day.day << "." << day.month << "." << day.year;
         char today[8];
@@ -253,7 +253,7 @@ TEST(DayReport, EntriesFollowTheClockAsEachSectionReadsIt)
         mutable int reads_ = 0;
     } clock;
     ReportView view;
-    ShowDayReport(view, kFixtures / "calibration", clock, RussianRegionalSettings());
+    ShowDayReport(view, FileLookup(kFixtures / "calibration"), clock, RussianRegionalSettings());
     const std::vector<Line> lines = Shown(view);
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0].text, "На часах среда, 31 Декабрь 2008, 23:59.");
@@ -265,11 +265,11 @@ TEST(DayReport, ASecondRunReplacesTheFirst)
     const RegionalSettings settings = RussianRegionalSettings();
     const FixedClock clock(At(2008, 3, 8));
     ReportView once;
-    ShowDayReport(once, kFixtures / "values", clock, settings);
+    ShowDayReport(once, FileLookup(kFixtures / "values"), clock, settings);
 
     ReportView twice;
-    ShowDayReport(twice, kFixtures / "sections", clock, settings);
-    ShowDayReport(twice, kFixtures / "values", clock, settings);
+    ShowDayReport(twice, FileLookup(kFixtures / "sections"), clock, settings);
+    ShowDayReport(twice, FileLookup(kFixtures / "values"), clock, settings);
     EXPECT_EQ(Shown(twice), Shown(once));
     EXPECT_EQ(twice.Text(), once.Text());
 }
@@ -302,7 +302,7 @@ TEST(DayReport, ABadRuleKeyStopsTheReportWhereItStands)
         recorder.Attach(view);
         const FixedClock clock(c.at);
         try {
-            ShowDayReport(view, kFixtures / "month13", clock, settings);
+            ShowDayReport(view, FileLookup(kFixtures / "month13"), clock, settings);
             ADD_FAILURE() << "no error";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), c.message);
@@ -311,7 +311,7 @@ TEST(DayReport, ABadRuleKeyStopsTheReportWhereItStands)
         EXPECT_EQ(view.UpdateDepth(), 0);
         EXPECT_EQ(recorder.changes, (std::vector{ReportView::Change::Shown, ReportView::Change::Repaint}));
 
-        ShowDayReport(view, kFixtures / "no_files", clock, settings);
+        ShowDayReport(view, FileLookup(kFixtures / "no_files"), clock, settings);
         EXPECT_EQ(view.UpdateDepth(), 0);
         EXPECT_EQ(view.Lines().size(), 10u);
         EXPECT_EQ(recorder.changes.back(), ReportView::Change::Repaint);
