@@ -24,6 +24,8 @@ std::int32_t LoadAnecdotesShown(const std::filesystem::path& settingsFile, std::
 void SaveAnecdotesShown(const std::filesystem::path& settingsFile, std::int32_t value) noexcept
 {
     try {
+        // The user's configuration folder may not exist yet; the program's own folder always does.
+        std::filesystem::create_directories(settingsFile.parent_path());
         TIniFile settings(settingsFile);
         settings.WriteInteger(kSection, kKey, value);
     } catch (...) {
@@ -34,13 +36,6 @@ void SaveAnecdotesShown(const std::filesystem::path& settingsFile, std::int32_t 
 std::int32_t AnecdotesShownFromAnswer(std::string_view answer)
 {
     return IntOrDefault(answer, 1);
-}
-
-std::filesystem::path SettingsFileOf(const std::filesystem::path& programFile)
-{
-    std::filesystem::path file = programFile;
-    file += ".ini";
-    return file;
 }
 
 } // namespace hohmodar

@@ -12,13 +12,11 @@ namespace hohmodar {
 // 1 when reading fails in any way.
 std::int32_t LoadAnecdotesShown(const std::filesystem::path& settingsFile, std::int32_t current) noexcept;
 
-// Writes the value as decimal text; a settings file that cannot be written is left as it was, silently.
+// Writes the value as decimal text, making the file's folder first where it is missing; a settings file
+// that cannot be written is left as it was, silently.
 void SaveAnecdotesShown(const std::filesystem::path& settingsFile, std::int32_t value) noexcept;
 
 // The setting an answer of the setting dialog gives: its integer, or 1 for any other text.
 std::int32_t AnecdotesShownFromAnswer(std::string_view answer);
-
-// The settings file belongs to the program file: its full path with ".ini" appended.
-std::filesystem::path SettingsFileOf(const std::filesystem::path& programFile);
 
 } // namespace hohmodar

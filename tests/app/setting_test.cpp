@@ -64,7 +64,6 @@ TEST(Setting, FirstRunStartsAtOneAndWritesTheFileAtClose)
     run.Close();
     const std::string text = ReadFile(file);
     EXPECT_NE(text.find("[--]\r\nanecs_show=1"), std::string::npos) << text;
-    EXPECT_EQ(SettingsFileOf("/opt/hohmodar/hohmodar.exe"), std::filesystem::path("/opt/hohmodar/hohmodar.exe.ini"));
 }
 
 TEST(Setting, StartLoadsTheStoredValue)
