@@ -10,7 +10,7 @@ std::span<const Command> Commands()
     // Built at the first call, after every command's own definition exists.
     static const std::array kCommands{kDayCommand,           kAnecdotesCommand,      kExportSqlCommand,
                                       kImportFortunesCommand, kImportCalendarCommand,
-                                      kImportEventsCommand,  kCheckCommand};
+                                      kImportEventsCommand,  kCheckCommand,          kWhereCommand};
     return kCommands;
 }
 

@@ -6,13 +6,14 @@
 
 #include "cli/locale_module.h"
 #include "core/narrow_text.h"
+#include "core/program_places.h"
 
 namespace hohmodar::cli {
 
 RegionalSettings LoadRegionalSettings(const std::filesystem::path& executableFolder,
                                       const std::optional<std::string>& localeName)
 {
-    const std::filesystem::path file = executableFolder / kLocaleModuleFile;
+    const std::filesystem::path file = ProgramModules(executableFolder).PathOf(kLocaleModuleFile);
     // Never closed: Qt does not expect to be unloaded before the process ends.
     void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module)

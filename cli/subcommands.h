@@ -11,5 +11,6 @@ extern const Command kImportFortunesCommand;
 extern const Command kImportCalendarCommand;
 extern const Command kImportEventsCommand;
 extern const Command kCheckCommand;
+extern const Command kWhereCommand;
 
 } // namespace hohmodar::cli

@@ -1,0 +1,39 @@
+#include <string>
+
+#include "anecdotes/random_anecdotes.h"
+#include "cli/common_options.h"
+#include "cli/import_output.h"
+#include "cli/subcommands.h"
+#include "core/program_places.h"
+#include "events/day_report.h"
+
+namespace hohmodar::cli {
+namespace {
+
+// The window's program file, which names its settings file: it is installed beside this one.
+constexpr const char* kWindowProgram = "hohmodar";
+
+std::string PackLine(const std::string& name, const FileLookup& dataFiles)
+{
+    const auto found = dataFiles.Find(name);
+    return name + "\t" + (found ? found->string() : std::string("-")) + "\n";
+}
+
+int Run(const ParsedOptions& options, const CommandContext& context)
+{
+    const FileLookup dataFiles = DataFiles(options, context);
+    std::string text = "settings\t" +
+                       ProgramSettingsFile(context.executableFolder / kWindowProgram, context.userFolders).string() +
+                       "\n";
+    text += PackLine(kCollectionFile, dataFiles);
+    for (const EventFile& file : EventFiles())
+        text += PackLine(file.fileName, dataFiles);
+    WriteText(context.out, text);
+    return 0;
+}
+
+} // namespace
+
+const Command kWhereCommand{"where", "the settings file and each data pack that a command would use", {}, Run};
+
+} // namespace hohmodar::cli
