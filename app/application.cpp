@@ -1,11 +1,16 @@
 #include "app/application.h"
 
+#include "widgets/pictures.h"
+
 namespace hohmodar {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv), presenter_(ShowCriticalMessage)
 {
     // The name only: a display name would be appended to every window caption.
     setApplicationName(ApplicationTitle());
+    // The desktop matches the windows to the installed desktop entry by this name.
+    setDesktopFileName(QStringLiteral("org.hohmodar.Hohmodar"));
+    setWindowIcon(ApplicationIcon());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

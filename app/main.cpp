@@ -5,7 +5,6 @@
 #include "core/CPFix.h"
 #include "app/application.h"
 #include "app/display_check.h"
-#include "widgets/pictures.h"
 #include "app/program_context.h"
 #include "app/selvinoranecdot.h"
 
@@ -19,7 +18,6 @@ int main(int argc, char** argv)
     // Before any window: every caption and every data text converts with this code page.
     FixCodePage();
     Application application(argc, argv);
-    application.setWindowIcon(QIcon(QString::fromLatin1(kApplicationIcon)));
 
     ProgramContext context = ApplicationContext();
     TForm1 form1(context);

@@ -8,11 +8,18 @@ const char* const kMainPicture = ":/assets/main.jpg";
 const char* const kAboutPicture = ":/assets/about.jpg";
 const char* const kEventsGlyph = ":/assets/glyph_events.bmp";
 const char* const kAnecdotesGlyph = ":/assets/glyph_anecdotes.bmp";
-const char* const kApplicationIcon = ":/assets/icon.ico";
 
 QImage LoadPicture(const char* resource)
 {
     return QImage(QString::fromLatin1(resource));
+}
+
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const int size : kApplicationIconSizes)
+        icon.addFile(QStringLiteral(":/assets/icons/%1x%1/org.hohmodar.Hohmodar.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 std::vector<QIcon> MenuImages()

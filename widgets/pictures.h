@@ -11,7 +11,11 @@ extern const char* const kMainPicture;
 extern const char* const kAboutPicture;
 extern const char* const kEventsGlyph;
 extern const char* const kAnecdotesGlyph;
-extern const char* const kApplicationIcon;
+
+// The icon of every window and of the desktop's task list: the theme icon's pictures, 16 to 256 pixels
+// square, so that each place takes a drawn size rather than a scaled one.
+QIcon ApplicationIcon();
+inline constexpr int kApplicationIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 // A missing picture gives a null image: the window then shows an empty area in its place.
 QImage LoadPicture(const char* resource);
