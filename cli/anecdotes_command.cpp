@@ -16,6 +16,7 @@ constexpr std::array kOptions{
     OptionSpec{"--seed", "", "N", "seed the random generator with N instead of the performance counter"},
     kDataOption,
     kJsonOption,
+    kColorOption,
 };
 
 int Run(const ParsedOptions& options, const CommandContext& context)

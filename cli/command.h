@@ -14,6 +14,8 @@ struct CommandContext {
     std::FILE* out = stdout;
     std::FILE* err = stderr;
     bool outIsTerminal = false;
+    bool errIsTerminal = false;
+    bool colorRefused = false; // NO_COLOR is set, or TERM is dumb
 };
 
 // One subcommand: its name, a line of help, the options it accepts and the routine that runs it
