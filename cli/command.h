@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "core/environment.h"
 
 namespace hohmodar::cli {
 
@@ -15,7 +16,7 @@ struct CommandContext {
     std::FILE* err = stderr;
     bool outIsTerminal = false;
     bool errIsTerminal = false;
-    bool colorRefused = false; // NO_COLOR is set, or TERM is dumb
+    EnvironmentLookup environment = ProcessEnvironment;
 };
 
 // One subcommand: its name, a line of help, the options it accepts and the routine that runs it

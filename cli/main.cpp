@@ -1,6 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
@@ -20,9 +18,6 @@ int main(int argc, char** argv)
         context.executableFolder = hohmodar::cli::ExecutableFolder(argc > 0 ? argv[0] : nullptr);
         context.outIsTerminal = isatty(STDOUT_FILENO) == 1;
         context.errIsTerminal = isatty(STDERR_FILENO) == 1;
-        const char* noColor = std::getenv("NO_COLOR");
-        const char* term = std::getenv("TERM");
-        context.colorRefused = (noColor != nullptr && *noColor != '\0') || (term != nullptr && std::strcmp(term, "dumb") == 0);
         return hohmodar::cli::RunCommandLine(args, context);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hohmodar-cli: %s\n", e.what());

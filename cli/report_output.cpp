@@ -23,7 +23,10 @@ OutputFormat ChooseOutput(const ParsedOptions& options, const CommandContext& co
         throw UsageError("--color wants auto, always or never, not \"" + color + "\"");
     if (options.Has("--json"))
         return OutputFormat::Json;
-    const bool colored = color == "always" || (color == "auto" && context.outIsTerminal && !context.colorRefused);
+    const char* noColor = context.environment("NO_COLOR");
+    const char* term = context.environment("TERM");
+    const bool refused = (noColor != nullptr && *noColor != '\0') || (term != nullptr && std::string_view(term) == "dumb");
+    const bool colored = color == "always" || (color == "auto" && context.outIsTerminal && !refused);
     return colored ? OutputFormat::ColoredText : OutputFormat::Text;
 }
 
