@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+
 #include "widgets/pictures.h"
 
 namespace hohmodar {
@@ -8,6 +11,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv), pre
 {
     // The name only: a display name would be appended to every window caption.
     setApplicationName(ApplicationTitle());
+    qtTranslated_ = qtTexts_.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                                  QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                    installTranslator(&qtTexts_);
     // The desktop matches the windows to the installed desktop entry by this name.
     setDesktopFileName(QStringLiteral("org.hohmodar.Hohmodar"));
     setWindowIcon(ApplicationIcon());

@@ -1,7 +1,6 @@
 #include "app/program_context.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include "anecdotes/sql_export.h"
 #include "anecdotes/anecdotes_setting.h"
@@ -21,11 +20,11 @@ std::filesystem::path ToPath(const QString& path)
 ProgramContext ApplicationContext()
 {
     ProgramContext context;
-    const UserFolders user = UserFoldersFrom(SystemEnvironment);
+    const UserFolders user = UserFoldersFrom(ProcessEnvironment);
     context.dataFiles = ProgramDataFiles(ToPath(QCoreApplication::applicationDirPath()), user);
     context.settingsFile = ProgramSettingsFile(ToPath(QCoreApplication::applicationFilePath()), user);
     context.statementFile = DefaultStatementFile();
-    context.regionalSettings = RegionalSettingsFromLocale(QLocale::system());
+    context.regionalSettings = WindowRegionalSettings(ProcessEnvironment);
     return context;
 }
 

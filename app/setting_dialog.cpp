@@ -9,7 +9,14 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace hohmodar {
+namespace {
+
+constexpr int kTitleBarExtras = 120;
+
+} // namespace
 
 SettingDialog::SettingDialog(const QString& value, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -34,7 +41,9 @@ SettingDialog::SettingDialog(const QString& value, QWidget* parent)
     layout->addWidget(prompt);
     layout->addWidget(field_);
     layout->addWidget(buttons);
-    setMinimumWidth(300);
+    // Wide enough for the title bar to show the whole caption beside the window's icon and close box,
+    // which take about as much again as a few letters.
+    setMinimumWidth(std::max(300, fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarExtras));
 }
 
 QString AskAnecdotesShown(QWidget* parent, const QString& value)

@@ -5,17 +5,18 @@
 #include <string_view>
 
 #include "cli/arguments.h"
-#include "core/user_folders.h"
+#include "core/environment.h"
 
 namespace hohmodar::cli {
 
 // What every command gets besides its options.
 struct CommandContext {
-    std::filesystem::path executableFolder;
-    UserFolders userFolders; // where, besides the executable's folder, the data packs are looked up
+    std::filesystem::path executableFolder; // the default data folder
     std::FILE* out = stdout;
     std::FILE* err = stderr;
     bool outIsTerminal = false;
+    bool errIsTerminal = false;
+    EnvironmentLookup environment = ProcessEnvironment;
 };
 
 // One subcommand: its name, a line of help, the options it accepts and the routine that runs it

@@ -8,7 +8,7 @@ FileLookup DataFiles(const ParsedOptions& options, const CommandContext& context
 {
     if (const auto folder = options.Value("--data"))
         return FileLookup(std::filesystem::path(*folder));
-    return ProgramDataFiles(context.executableFolder, context.userFolders);
+    return ProgramDataFiles(context.executableFolder, UserFoldersFrom(context.environment));
 }
 
 } // namespace hohmodar::cli

@@ -5,6 +5,7 @@
 #include "cli/locale_loader.h"
 #include "cli/locale_options.h"
 #include "cli/option_values.h"
+#include "cli/output.h"
 #include "cli/report_output.h"
 #include "cli/subcommands.h"
 #include "core/clock.h"
@@ -36,11 +37,13 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     const FileLookup dataFiles = DataFiles(options, context);
     const OutputFormat format = ChooseOutput(options, context);
 
-    return RunIntoView(context, format, [&](ReportView& view) {
-        RegionalSettings settings = LoadRegionalSettings(context.executableFolder, locale.localeName);
-        locale.ApplyOverrides(settings);
-        ShowDayReport(view, dataFiles, *clock, settings);
-    });
+    RegionalSettings settings = RegionalSettingsFor(context.executableFolder, locale.localeName, context.environment);
+    locale.ApplyOverrides(settings);
+    if (settings.dateSeparator != '.')
+        WriteErr(context.err, "hohmodar-cli: note: the date separator is \"" + ForStream({&settings.dateSeparator, 1}, false) +
+                                  "\", not \".\", so no DD.MM key falls on any day\n");
+
+    return RunIntoView(context, format, [&](ReportView& view) { ShowDayReport(view, dataFiles, *clock, settings); });
 }
 
 } // namespace

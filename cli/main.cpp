@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "core/CPFix.h"
-#include "core/user_folders.h"
 #include "cli/command_line.h"
 #include "cli/executable_folder.h"
 
@@ -17,8 +16,8 @@ int main(int argc, char** argv)
         const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
         hohmodar::cli::CommandContext context;
         context.executableFolder = hohmodar::cli::ExecutableFolder(argc > 0 ? argv[0] : nullptr);
-        context.userFolders = hohmodar::UserFoldersFrom(hohmodar::SystemEnvironment);
         context.outIsTerminal = isatty(STDOUT_FILENO) == 1;
+        context.errIsTerminal = isatty(STDERR_FILENO) == 1;
         return hohmodar::cli::RunCommandLine(args, context);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hohmodar-cli: %s\n", e.what());

@@ -4,6 +4,7 @@
 
 #include "cli/usage_error.h"
 #include "core/date.h"
+#include "core/int_or_default.h"
 #include "core/narrow_text.h"
 
 namespace hohmodar::cli {
@@ -40,19 +41,12 @@ bool ReadDigits(std::string_view text, std::size_t at, std::size_t width, int& n
 
 } // namespace
 
-std::int32_t ReadInt32(std::string_view option, std::string_view value)
+std::int32_t ReadSettingInteger(std::string_view option, std::string_view value)
 {
-    // from_chars takes a "-" but no "+".
-    std::string_view digits = value;
-    if (digits.starts_with('+')) {
-        digits.remove_prefix(1);
-        if (digits.starts_with('-'))
-            digits = {};
-    }
-    std::int32_t number = 0;
-    if (!ReadWhole(digits, number))
-        Refuse(option, value, "a whole number from -2147483648 to 2147483647");
-    return number;
+    const auto number = ParseInteger(value);
+    if (!number)
+        Refuse(option, value, "a whole number, decimal or hexadecimal after $, x or 0x");
+    return *number;
 }
 
 std::uint32_t ReadUint32(std::string_view option, std::string_view value)

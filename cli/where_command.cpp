@@ -2,7 +2,7 @@
 
 #include "anecdotes/random_anecdotes.h"
 #include "cli/common_options.h"
-#include "cli/import_output.h"
+#include "cli/output.h"
 #include "cli/subcommands.h"
 #include "core/program_places.h"
 #include "events/day_report.h"
@@ -23,12 +23,12 @@ int Run(const ParsedOptions& options, const CommandContext& context)
 {
     const FileLookup dataFiles = DataFiles(options, context);
     std::string text = "settings\t" +
-                       ProgramSettingsFile(context.executableFolder / kWindowProgram, context.userFolders).string() +
+                       ProgramSettingsFile(context.executableFolder / kWindowProgram, UserFoldersFrom(context.environment)).string() +
                        "\n";
     text += PackLine(kCollectionFile, dataFiles);
     for (const EventFile& file : EventFiles())
         text += PackLine(file.fileName, dataFiles);
-    WriteText(context.out, text);
+    WriteOut(context.out, text);
     return 0;
 }
 

@@ -4,7 +4,7 @@
 
 namespace hohmodar {
 
-const char* SystemEnvironment(const char* name)
+const char* ProcessEnvironment(const char* name)
 {
     return std::getenv(name);
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <csignal>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -20,46 +21,56 @@ namespace {
 
 // Starts the program with the given standard output and error, and waits for it after drain() has
 // read what it needs from the program.
-std::vector<char*> Pointers(std::vector<std::string>& texts)
+std::vector<std::string> EnvironmentFor(const CliEnvironment& changes)
 {
-    std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
+    std::vector<std::string> variables;
+    const auto changed = [&](const std::string& entry) {
+        const std::string name = entry.substr(0, entry.find('='));
+        for (const std::string& set : changes.set)
+            if (set.substr(0, set.find('=')) == name)
+                return true;
+        for (const std::string& unset : changes.unset)
+            if (unset == name)
+                return true;
+        return false;
+    };
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        if (!changed(*entry))
+            variables.emplace_back(*entry);
+    variables.insert(variables.end(), changes.set.begin(), changes.set.end());
+    return variables;
 }
 
-// The given entries, and the sanitizers' options of this process, so that a run under them behaves alike.
-std::vector<std::string> EnvironmentOf(const CliStart& start)
-{
-    std::vector<std::string> entries = start.environment.value_or(std::vector<std::string>());
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
-        if (const char* value = std::getenv(name))
-            entries.push_back(std::string(name) + "=" + value);
-    return entries;
-}
-
+// Standard error to a file, or, for an empty path, where standard output goes.
 template <typename Drain>
-int Spawn(const CliStart& start, const std::vector<std::string>& args, int outFd, const std::string& errPath,
-          const std::vector<int>& closeInChild, Drain drain)
+int Spawn(const std::vector<std::string>& args, int outFd, const std::string& errPath, const std::vector<int>& closeInChild,
+          Drain drain, const CliEnvironment& environment = {}, const CliStart& start = {})
 {
     std::vector<std::string> argvText = start.launcher;
     argvText.push_back(start.program.empty() ? std::string(HOHMODAR_CLI) : start.program.string());
     argvText.insert(argvText.end(), args.begin(), args.end());
-    std::vector<char*> argv = Pointers(argvText);
-    std::vector<std::string> environmentText = EnvironmentOf(start);
-    std::vector<char*> environment = Pointers(environmentText);
+    std::vector<char*> argv;
+    for (std::string& arg : argvText)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (errPath.empty())
+        posix_spawn_file_actions_adddup2(&actions, outFd, 2);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     for (int fd : closeInChild)
         posix_spawn_file_actions_addclose(&actions, fd);
+    std::vector<std::string> variables = EnvironmentFor(environment);
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(),
-                                     start.environment ? environment.data() : environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         throw std::runtime_error("cannot start " + argvText[0]);
@@ -73,12 +84,12 @@ int Spawn(const CliStart& start, const std::vector<std::string>& args, int outFd
 
 } // namespace
 
-CliRun RunCli(const std::vector<std::string>& args)
+CliRun RunCli(const std::vector<std::string>& args, const CliEnvironment& environment)
 {
-    return RunCli(CliStart{}, args);
+    return RunCliAs(CliStart{}, args, environment);
 }
 
-CliRun RunCli(const CliStart& start, const std::vector<std::string>& args)
+CliRun RunCliAs(const CliStart& start, const std::vector<std::string>& args, const CliEnvironment& environment)
 {
     TempFolder streams;
     const std::string errPath = (streams / "err").string();
@@ -86,17 +97,53 @@ CliRun RunCli(const CliStart& start, const std::vector<std::string>& args)
     if (outFd < 0)
         throw std::runtime_error("cannot make the output file");
     CliRun run;
-    run.status = Spawn(start, args, outFd, errPath, {}, [] {});
+    run.status = Spawn(args, outFd, errPath, {}, [] {}, environment, start);
     close(outFd);
     run.out = ReadBytes(streams / "out");
     run.err = ReadBytes(errPath);
     return run;
 }
 
-CliRun RunCliOnTerminal(const std::vector<std::string>& args)
+CliRun RunCliWithOutputTo(const std::vector<std::string>& args, const std::string& path)
 {
     TempFolder streams;
     const std::string errPath = (streams / "err").string();
+    const int outFd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (outFd < 0)
+        throw std::runtime_error("cannot open " + path);
+    CliRun run;
+    run.status = Spawn(args, outFd, errPath, {}, [] {});
+    close(outFd);
+    run.err = ReadBytes(errPath);
+    return run;
+}
+
+CliRun RunCliIntoClosedPipe(const std::vector<std::string>& args)
+{
+    TempFolder streams;
+    const std::string errPath = (streams / "err").string();
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    close(ends[0]);
+    // An ignored signal stays ignored in the program started.
+    struct sigaction ignore {}, former {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &former);
+    CliRun run;
+    run.status = Spawn(args, ends[1], errPath, {}, [] {});
+    sigaction(SIGPIPE, &former, nullptr);
+    close(ends[1]);
+    run.err = ReadBytes(errPath);
+    return run;
+}
+
+namespace {
+
+CliRun OnTerminal(const std::vector<std::string>& args, const CliEnvironment& environment, bool errorsToo)
+{
+    TempFolder streams;
+    const std::string errPath = errorsToo ? std::string() : (streams / "err").string();
     int master = -1;
     int slave = -1;
     termios raw{};
@@ -104,7 +151,7 @@ CliRun RunCliOnTerminal(const std::vector<std::string>& args)
     if (openpty(&master, &slave, nullptr, &raw, nullptr) != 0)
         throw std::runtime_error("cannot open a pseudo-terminal");
     CliRun run;
-    run.status = Spawn(CliStart{}, args, slave, errPath, {master, slave}, [&] {
+    run.status = Spawn(args, slave, errPath, {master, slave}, [&] {
         close(slave);
         char buffer[4096];
         // Once the program has ended and closed its side, reading fails with EIO.
@@ -116,10 +163,23 @@ CliRun RunCliOnTerminal(const std::vector<std::string>& args)
             }
             run.out.append(buffer, static_cast<std::size_t>(got));
         }
-    });
+    }, environment);
     close(master);
-    run.err = ReadBytes(errPath);
+    if (!errorsToo)
+        run.err = ReadBytes(errPath);
     return run;
+}
+
+} // namespace
+
+CliRun RunCliOnTerminal(const std::vector<std::string>& args, const CliEnvironment& environment)
+{
+    return OnTerminal(args, environment, false);
+}
+
+CliRun RunCliWithBothOnTerminal(const std::vector<std::string>& args)
+{
+    return OnTerminal(args, {}, true);
 }
 
 std::filesystem::path Fixture(const std::string& name)

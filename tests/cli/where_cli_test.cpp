@@ -45,6 +45,15 @@ struct InstalledTree {
     }
 };
 
+// This user's own folders stay out of the runs.
+CliEnvironment Environment(const fs::path& home, const std::string& dataDirs, std::vector<std::string> more = {})
+{
+    CliEnvironment environment{{"HOME=" + home.string(), "XDG_DATA_DIRS=" + dataDirs},
+                               {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}};
+    environment.set.insert(environment.set.end(), more.begin(), more.end());
+    return environment;
+}
+
 std::string WhereLines(const std::string& settings, const std::vector<std::pair<const char*, std::string>>& packs)
 {
     std::string text = "settings\t" + settings + "\n";
@@ -70,12 +79,11 @@ TEST(CliWhere, EachPackComesFromTheFirstPlaceThatHoldsItAndTheInstalledTreeWorks
     WriteBytes(tree.data / "rus_birthdays.edt", EventFile("Extended", "Birthday of the installation"));
     WriteBytes(systemData / "rus_saints.edt", EventFile("Extended", "Name-day of the system"));
     fs::create_directory(tree.data / "rus_Orthodox.edt"); // a folder is passed over
-    const CliStart start{tree.program, {},
-                         std::vector<std::string>{"HOME=" + home.string(),
-                                                  "XDG_DATA_DIRS=" + (tree.root / "nowhere").string() + ":" +
-                                                      (tree.root / "system").string()}};
+    const CliStart start{tree.program, {}};
+    const CliEnvironment environment =
+        Environment(home, (tree.root / "nowhere").string() + ":" + (tree.root / "system").string());
 
-    const CliRun where = RunCli(start, {"where"});
+    const CliRun where = RunCliAs(start, {"where"}, environment);
     EXPECT_EQ(where.status, 0) << where.err;
     EXPECT_EQ(where.out, WhereLines((tree.bin / "hohmodar.ini").string(),
                                     {{"anecs.dat", "-"},
@@ -87,7 +95,8 @@ TEST(CliWhere, EachPackComesFromTheFirstPlaceThatHoldsItAndTheInstalledTreeWorks
                                      {"rus_saints.edt", (systemData / "rus_saints.edt").string()}}));
 
     // The day report reads what where shows, with the locale module from its installed place.
-    const CliRun day = RunCli(start, {"day", "--at", "2026-03-08 10:00", "--locale", "ru_RU", "--color", "never"});
+    const CliRun day =
+        RunCliAs(start, {"day", "--at", "2026-03-08 10:00", "--locale", "ru_RU", "--color", "never"}, environment);
     EXPECT_EQ(day.status, 0) << day.err;
     for (const char* shown : {"Holiday of the user", "Date beside the program", "Birthday of the installation",
                               "Name-day of the system"})
@@ -96,14 +105,14 @@ TEST(CliWhere, EachPackComesFromTheFirstPlaceThatHoldsItAndTheInstalledTreeWorks
         EXPECT_EQ(day.out.find(hidden), std::string::npos) << hidden;
 
     // --data DIR overrides every other place.
-    const CliRun only = RunCli(start, {"day", "--at", "2026-03-08 10:00", "--locale", "ru_RU", "--data",
-                                       systemData.string()});
+    const CliRun only = RunCliAs(
+        start, {"day", "--at", "2026-03-08 10:00", "--locale", "ru_RU", "--data", systemData.string()}, environment);
     EXPECT_EQ(only.status, 0) << only.err;
     EXPECT_NE(only.out.find("Name-day of the system"), std::string::npos);
     EXPECT_EQ(only.out.find("Holiday of the user"), std::string::npos);
 
     // A file found nowhere is named by its place beside the program.
-    const CliRun exported = RunCli(start, {"export-sql", "-o", (tree.root / "anec.sql").string()});
+    const CliRun exported = RunCliAs(start, {"export-sql", "-o", (tree.root / "anec.sql").string()}, environment);
     EXPECT_EQ(exported.status, 1);
     EXPECT_NE(exported.err.find("Cannot open file \"" + (tree.bin / "anecs2.dat").string() + "\""), std::string::npos)
         << exported.err;
@@ -127,10 +136,10 @@ TEST(CliWhere, AUserWhoCannotWriteTheInstalledTreeKeepsTheSettingsInTheConfigura
     } else {
         fs::permissions(tree.bin, fs::perms::owner_write, fs::perm_options::remove);
     }
-    const std::vector<std::string> environment{"HOME=" + home.string(),
-                                               "XDG_DATA_DIRS=" + (tree.root / "nowhere").string()};
+    const CliStart start{tree.program, launcher};
+    const std::string dataDirs = (tree.root / "nowhere").string();
 
-    const CliRun where = RunCli({tree.program, launcher, environment}, {"where"});
+    const CliRun where = RunCliAs(start, {"where"}, Environment(home, dataDirs));
     EXPECT_EQ(where.status, 0) << where.err;
     EXPECT_EQ(where.out, WhereLines((home / ".config/hohmodar/hohmodar.ini").string(),
                                     {{"anecs.dat", (tree.data / "anecs.dat").string()},
@@ -142,13 +151,12 @@ TEST(CliWhere, AUserWhoCannotWriteTheInstalledTreeKeepsTheSettingsInTheConfigura
                                      {"rus_saints.edt", "-"}}));
     EXPECT_FALSE(fs::exists(home / ".config")) << "only the save makes the folder";
 
-    std::vector<std::string> ownConfig = environment;
-    ownConfig.push_back("XDG_CONFIG_HOME=" + (home / "cfg").string());
-    const CliRun elsewhere = RunCli({tree.program, launcher, ownConfig}, {"where"});
+    const CliRun elsewhere =
+        RunCliAs(start, {"where"}, Environment(home, dataDirs, {"XDG_CONFIG_HOME=" + (home / "cfg").string()}));
     EXPECT_EQ(elsewhere.out.substr(0, elsewhere.out.find('\n')),
               "settings\t" + (home / "cfg/hohmodar/hohmodar.ini").string());
 
-    const CliRun anecdotes = RunCli({tree.program, launcher, environment}, {"anecdotes", "--seed", "1"});
+    const CliRun anecdotes = RunCliAs(start, {"anecdotes", "--seed", "1"}, Environment(home, dataDirs));
     EXPECT_EQ(anecdotes.status, 0) << anecdotes.err;
     EXPECT_NE(anecdotes.out.find("The one anecdote"), std::string::npos) << anecdotes.out;
 }
