@@ -47,6 +47,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${HOHMODAR_DEVELOPER_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (the view's context menu, the standard buttons) in Russian, loaded when present.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "random Russian anecdotes and what today is")
 # CPack puts the summary first and indents the rest as Debian's control file wants it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Hohmodar (Khokhmodar) is a small desktop program with a Russian interface.
