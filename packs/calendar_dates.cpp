@@ -12,20 +12,27 @@
 namespace hohmodar {
 namespace {
 
-const std::string kEaster = "a date relative to Easter";
 const std::string kChinese = "a date of the Chinese calendar";
 const std::string kMoon = "a phase of the moon";
 const std::string kSun = "an equinox or a solstice";
 
+// A date with a name of its own: a feast that an event key names, or one that it cannot.
 struct SpecialName {
     const char* name;
-    const std::string* reason;
+    const std::string* reason; // why it is left out; nullptr for a feast
+    ChurchKeyKind feast = ChurchKeyKind::OrthodoxPascha;
 };
 
 constexpr std::array kSpecialNames{
-    SpecialName{"Easter", &kEaster},        SpecialName{"Paskha", &kEaster},      SpecialName{"ChineseNewYear", &kChinese},
-    SpecialName{"NewMoon", &kMoon},         SpecialName{"FullMoon", &kMoon},      SpecialName{"MarEquinox", &kSun},
-    SpecialName{"SepEquinox", &kSun},       SpecialName{"JunSolstice", &kSun},    SpecialName{"DecSolstice", &kSun},
+    SpecialName{"Easter", nullptr, ChurchKeyKind::WesternEaster},
+    SpecialName{"Paskha", nullptr, ChurchKeyKind::OrthodoxPascha},
+    SpecialName{"ChineseNewYear", &kChinese},
+    SpecialName{"NewMoon", &kMoon},
+    SpecialName{"FullMoon", &kMoon},
+    SpecialName{"MarEquinox", &kSun},
+    SpecialName{"SepEquinox", &kSun},
+    SpecialName{"JunSolstice", &kSun},
+    SpecialName{"DecSolstice", &kSun},
 };
 
 // Month names in UTF-8; every form of one month stands in its row. "." after a name is dropped
@@ -155,7 +162,7 @@ struct Field {
     Kind kind = Kind::Other;
     int number = 0; // the number, or the month
     Weekday weekday;
-    const std::string* reason = nullptr;
+    std::optional<CalendarDate> special;
 };
 
 Field Classify(std::string_view text, const CalendarNames& names)
@@ -173,9 +180,9 @@ Field Classify(std::string_view text, const CalendarNames& names)
     } else if (const auto weekday = ReadWeekday(text, fold)) {
         field.kind = Field::Kind::Weekday;
         field.weekday = *weekday;
-    } else if (const std::string* reason = names.ReasonFor(text)) {
+    } else if (auto special = names.Special(text)) {
         field.kind = Field::Kind::Special;
-        field.reason = reason;
+        field.special = std::move(special);
     }
     return field;
 }
@@ -239,7 +246,7 @@ CalendarDate FromOneField(const Field& field)
     case Field::Kind::Number:
         return Omit("a day of every month");
     case Field::Kind::Special:
-        return Omit(*field.reason);
+        return *field.special;
     case Field::Kind::Other:
         break;
     }
@@ -251,7 +258,9 @@ CalendarDate FromTwoFields(const Field& first, const Field& second)
     using Kind = Field::Kind;
     for (const Field* field : {&first, &second})
         if (field->kind == Kind::Special)
-            return Omit(*field->reason);
+            return std::holds_alternative<CalendarOmission>(*field->special)
+                       ? *field->special
+                       : Omit("a feast's day with another field beside it");
     if (first.kind == Kind::Star || second.kind == Kind::Star) {
         const bool ofAMonth = first.kind == Kind::Month || second.kind == Kind::Month;
         return Omit(ofAMonth ? "every day of a month" : "a day of every month");
@@ -272,34 +281,39 @@ CalendarDate FromTwoFields(const Field& first, const Field& second)
 
 CalendarNames::CalendarNames(unsigned codePage) : codePage_(codePage)
 {
-    for (const SpecialName& special : kSpecialNames)
-        names_.push_back(Name{special.name, special.reason});
+    for (std::size_t i = 0; i < kSpecialNames.size(); ++i)
+        names_.push_back(Name{kSpecialNames[i].name, i});
 }
 
 bool CalendarNames::AddAlias(std::string_view name, std::string_view alias)
 {
     const FoldTable& fold = FoldTableFor(codePage_);
-    for (const SpecialName& special : kSpecialNames) {
-        if (NamesEqual(name, special.name, fold)) {
+    for (std::size_t i = 0; i < kSpecialNames.size(); ++i) {
+        if (NamesEqual(name, kSpecialNames[i].name, fold)) {
             if (!alias.empty())
-                names_.push_back(Name{std::string(alias), special.reason});
+                names_.push_back(Name{std::string(alias), i});
             return true;
         }
     }
     return false;
 }
 
-const std::string* CalendarNames::ReasonFor(std::string_view field) const
+std::optional<CalendarDate> CalendarNames::Special(std::string_view field) const
 {
     const FoldTable& fold = FoldTableFor(codePage_);
     for (const Name& name : names_) {
         if (!StartsWithIgnoringCase(field, name.name, fold))
             continue;
         const std::string_view rest = field.substr(name.name.size());
-        if (rest.empty() || Offset(rest))
-            return name.reason;
+        const std::optional<int> offset = rest.empty() ? 0 : Offset(rest);
+        if (!offset)
+            continue;
+        const SpecialName& special = kSpecialNames[name.special];
+        if (special.reason != nullptr)
+            return Omit(*special.reason);
+        return CalendarFeast{special.feast, *offset};
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 CalendarDate ReadCalendarDate(std::string_view datePart, const CalendarNames& names)
