@@ -4,15 +4,14 @@
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QLocale>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "app/yes_cancel_buttons.h"
 
 namespace hohmodar {
 
 DayChooserDialog::DayChooserDialog(const Date& today, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      calendar_(new QCalendarWidget(this)), yes_(new QPushButton(QStringLiteral("Да"), this)),
-      cancel_(new QPushButton(QStringLiteral("Отмена"), this))
+    : QDialog(parent, kDialogFlags), calendar_(new QCalendarWidget(this))
 {
     setWindowTitle(QStringLiteral("События на дату"));
     // The names are the interface's language, whatever the system's locale.
@@ -25,18 +24,15 @@ DayChooserDialog::DayChooserDialog(const Date& today, QWidget* parent)
     calendar_->setSelectedDate(shown);
     calendar_->setCurrentPage(shown.year(), shown.month());
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(yes_, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cancel_, QDialogButtonBox::RejectRole);
-    yes_->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const YesCancelButtons buttons = AddYesCancelButtons(this);
+    yes_ = buttons.yes;
+    cancel_ = buttons.cancel;
     // A double click or Enter on a day chooses it.
     connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(calendar_);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 }
 
 Date DayChooserDialog::ChosenDay() const

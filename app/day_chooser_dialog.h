@@ -25,8 +25,8 @@ public:
 
 private:
     QCalendarWidget* calendar_;
-    QPushButton* yes_;
-    QPushButton* cancel_;
+    QPushButton* yes_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };
 
 // Shows the dialog modally, opened on today; the chosen day when the user accepts, nothing when the

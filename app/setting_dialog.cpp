@@ -9,12 +9,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/yes_cancel_buttons.h"
+
 namespace hohmodar {
 
 SettingDialog::SettingDialog(const QString& value, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      field_(new QLineEdit(this)), yes_(new QPushButton(QStringLiteral("Да"), this)),
-      cancel_(new QPushButton(QStringLiteral("Отмена"), this))
+    : QDialog(parent, kDialogFlags), field_(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Настройка показа анекдотов"));
     auto* prompt = new QLabel(QStringLiteral("Показывать в одно время:"), this);
@@ -23,17 +23,14 @@ SettingDialog::SettingDialog(const QString& value, QWidget* parent)
     field_->setText(value);
     field_->selectAll();
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(yes_, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cancel_, QDialogButtonBox::RejectRole);
-    yes_->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const YesCancelButtons buttons = AddYesCancelButtons(this);
+    yes_ = buttons.yes;
+    cancel_ = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(field_);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     setMinimumWidth(300);
 }
 
