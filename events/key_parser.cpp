@@ -1,7 +1,7 @@
 // The event-date keys. Parsing stops at fields; what day they name is worked out apart
 // (NthWeekdayOfMonth for rules, the calendar check in RecognizeDate for dates, ChurchKeyDate for the
 // church year). The match test tries them in this order: a date, a rule, a church-year key, so a
-// key the first two read keeps their meaning.
+// key that either of the first two reads keeps that meaning.
 //
 // Date key (sep = the regional date separator; blanks = spaces, allowed before every number and
 // separator and at the end; a number reads digits while its value is below 1000):
