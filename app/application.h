@@ -1,5 +1,6 @@
 #pragma once
 #include <QApplication>
+#include <QTranslator>
 
 #include "widgets/error_report.h"
 
@@ -18,8 +19,14 @@ public:
     // Returns the presenter it replaces.
     ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
 
+    // Whether Qt's own texts (the view's context menu, the standard buttons) speak Russian, as the
+    // rest of the program does: their translations are installed with Qt's.
+    bool QtTextsInRussian() const { return qtTranslated_; }
+
 private:
     ErrorPresenter presenter_;
+    QTranslator qtTexts_;
+    bool qtTranslated_ = false;
 };
 
 } // namespace hohmodar

@@ -60,4 +60,22 @@ RegionalSettings RegionalSettingsFromLocale(const QLocale& locale)
     return settings;
 }
 
+std::optional<RegionalSettings> RegionalSettingsOfNamedLocale(const std::string& name)
+{
+    const QString text = QString::fromStdString(name);
+    const QLocale locale(text);
+    // Qt gives its C locale for a name its data does not know.
+    if (locale.language() == QLocale::C && !text.startsWith(u'C') && !text.startsWith(u"POSIX"))
+        return std::nullopt;
+    return RegionalSettingsFromLocale(locale);
+}
+
+RegionalSettings WindowRegionalSettings(const EnvironmentLookup& environment)
+{
+    if (const auto name = DateLocaleName(environment))
+        if (auto settings = RegionalSettingsOfNamedLocale(*name))
+            return *settings;
+    return RussianRegionalSettings();
+}
+
 } // namespace hohmodar

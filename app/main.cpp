@@ -12,7 +12,7 @@
 int main(int argc, char** argv)
 {
     using namespace hohmodar;
-    if (!DisplayAvailable([](const char* name) { return std::getenv(name); })) {
+    if (!DisplayAvailable(ProcessEnvironment)) {
         std::fprintf(stderr, "%s\n", NoDisplayMessage());
         return 1;
     }

@@ -1,7 +1,6 @@
 #include "app/program_context.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include "anecdotes/sql_export.h"
 #include "anecdotes/anecdotes_setting.h"
@@ -23,7 +22,7 @@ ProgramContext ApplicationContext()
     context.dataFolder = ToPath(QCoreApplication::applicationDirPath());
     context.settingsFile = SettingsFileOf(ToPath(QCoreApplication::applicationFilePath()));
     context.statementFile = DefaultStatementFile();
-    context.regionalSettings = RegionalSettingsFromLocale(QLocale::system());
+    context.regionalSettings = WindowRegionalSettings(ProcessEnvironment);
     return context;
 }
 

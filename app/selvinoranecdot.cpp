@@ -227,15 +227,14 @@ void TForm1::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     // Qt activates the window again whenever a modal window of ours closes or the user comes back
     // from another program; only the first activation loads the setting.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !settingLoaded_)
         RunGuarded([this] { FormActivate(this); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // A window closed before it was ever activated would otherwise write 1 over the stored value.
-    if (!activated_)
-        FormActivate(this);
+    LoadSettingOnce();
     FormClose(this);
     event->accept();
 }
@@ -245,8 +244,18 @@ void TForm1::Button1Click(QObject*)
     ShowDayReport(view_, context_.dataFolder, *context_.clock, context_.regionalSettings);
 }
 
+// Without a window manager, or when the focus is refused, the window is never activated: the setting
+// is then loaded, and the generator seeded, by the first command that needs either, before a value
+// can be entered.
+void TForm1::LoadSettingOnce()
+{
+    if (!settingLoaded_)
+        FormActivate(this);
+}
+
 void TForm1::Button2Click(QObject*)
 {
+    LoadSettingOnce();
     ShowRandomAnecdotes(view_, context_.dataFolder, context_.anecdotesShown, context_.random);
 }
 
@@ -283,13 +292,14 @@ void TForm1::Label1MouseLeave(QObject* sender)
 
 void TForm1::FormActivate(QObject*)
 {
-    activated_ = true;
+    settingLoaded_ = true;
     context_.anecdotesShown = LoadAnecdotesShown(context_.settingsFile, context_.anecdotesShown);
     context_.random.Seed(PerformanceCounterSeed());
 }
 
 void TForm1::N9Click(QObject*)
 {
+    LoadSettingOnce();
     const QString answer = AskAnecdotesShown(this, QString::number(context_.anecdotesShown));
     context_.anecdotesShown = AnecdotesShownFromAnswer(Utf8ToNarrow(answer.toStdString()));
 }

@@ -88,11 +88,12 @@ private:
     void createActions();
     void createMenus();
     QAction* createAction(const char* name, const QString& caption, int image, void (TForm1::*handler)(QObject*));
+    void LoadSettingOnce();
 
     ProgramContext& context_;
     ReportView view_;
     QDialog* form2_ = nullptr;
-    bool activated_ = false; // FormActivate runs at the first activation only
+    bool settingLoaded_ = false; // FormActivate's load runs once: at the first activation or before
 };
 
 // A menu caption exactly as written: an "&" in it stays a character and never marks an accelerator.

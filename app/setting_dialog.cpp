@@ -9,9 +9,16 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/yes_cancel_buttons.h"
 
 namespace hohmodar {
+namespace {
+
+constexpr int kTitleBarExtras = 120;
+
+} // namespace
 
 SettingDialog::SettingDialog(const QString& value, QWidget* parent)
     : QDialog(parent, kDialogFlags), field_(new QLineEdit(this))
@@ -31,7 +38,9 @@ SettingDialog::SettingDialog(const QString& value, QWidget* parent)
     layout->addWidget(prompt);
     layout->addWidget(field_);
     layout->addWidget(buttons.box);
-    setMinimumWidth(300);
+    // Wide enough for the title bar to show the whole caption beside the window's icon and close box,
+    // which take about as much again as a few letters.
+    setMinimumWidth(std::max(300, fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarExtras));
 }
 
 QString AskAnecdotesShown(QWidget* parent, const QString& value)

@@ -16,12 +16,13 @@ constexpr std::array kOptions{
     OptionSpec{"--seed", "", "N", "seed the random generator with N instead of the performance counter"},
     kDataOption,
     kJsonOption,
+    kColorOption,
 };
 
 int Run(const ParsedOptions& options, const CommandContext& context)
 {
     const auto count = options.Value("-n");
-    const std::int32_t shown = count ? ReadInt32("-n", *count) : 1;
+    const std::int32_t shown = count ? ReadSettingInteger("-n", *count) : 1;
     const auto seedText = options.Value("--seed");
     const std::uint32_t seed = seedText ? ReadUint32("--seed", *seedText) : PerformanceCounterSeed();
     const std::filesystem::path folder = DataFolder(options, context);

@@ -41,6 +41,15 @@ ParsedOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const st
     ParsedOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        if (arg == "--") {
+            // What follows is operands, whatever it looks like: a file named "-n", say.
+            for (const std::string& operand : args.subspan(i + 1)) {
+                if (!takesOperands)
+                    throw UsageError("unexpected argument " + Quoted(operand));
+                options.AddOperand(operand);
+            }
+            break;
+        }
         const OptionSpec* option = nullptr;
         std::optional<std::string> attached; // a value written into the same argument
         if (arg.starts_with("--")) {

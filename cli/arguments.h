@@ -34,7 +34,8 @@ private:
 };
 
 // Raises UsageError for an unknown option, a missing value, a value given to a switch, or, unless the
-// command takes operands, any argument that is not an option.
+// command takes operands, any argument that is not an option. "--" ends the options: every argument
+// after it is an operand.
 ParsedOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const std::string> args,
                            bool takesOperands = false);
 

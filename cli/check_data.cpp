@@ -1,7 +1,7 @@
 #include <array>
 
 #include "cli/common_options.h"
-#include "cli/import_output.h"
+#include "cli/output.h"
 #include "cli/subcommands.h"
 #include "core/narrow_text.h"
 #include "packs/pack_check.h"
@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::array kOptions{kDataOption};
 
-// "file:line: severity: [section] key: message", the parts that a finding lacks left out.
-std::string FindingLine(const Finding& finding)
+// "file:line: severity: [section] key: message", the parts that a finding lacks left out. What comes
+// from the data is made safe for a terminal.
+std::string FindingLine(const Finding& finding, bool toTerminal)
 {
     std::string line = finding.file;
     if (finding.line != 0)
@@ -20,12 +21,12 @@ std::string FindingLine(const Finding& finding)
     line += finding.severity == Finding::Severity::Error ? ": error: " : ": warning: ";
     if (!finding.section.empty() || !finding.key.empty()) {
         if (!finding.section.empty())
-            line += "[" + NarrowToUtf8(finding.section) + "]";
+            line += "[" + ForStream(finding.section, toTerminal) + "]";
         if (!finding.key.empty())
-            line += (finding.section.empty() ? "" : " ") + NarrowToUtf8(finding.key);
+            line += (finding.section.empty() ? "" : " ") + ForStream(finding.key, toTerminal);
         line += ": ";
     }
-    return line + NarrowToUtf8(finding.message) + "\n";
+    return line + ForStream(finding.message, toTerminal) + "\n";
 }
 
 std::string Summary(const FolderCheck& check, std::size_t errors)
@@ -47,10 +48,10 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     std::size_t errors = 0;
     std::string text;
     for (const Finding& finding : check.findings) {
-        text += FindingLine(finding);
+        text += FindingLine(finding, context.outIsTerminal);
         errors += finding.severity == Finding::Severity::Error ? 1 : 0;
     }
-    WriteText(context.out, text + Summary(check, errors));
+    WriteOut(context.out, text + Summary(check, errors));
     return errors == 0 ? 0 : 1;
 }
 

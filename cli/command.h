@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "core/environment.h"
 
 namespace hohmodar::cli {
 
@@ -14,6 +15,8 @@ struct CommandContext {
     std::FILE* out = stdout;
     std::FILE* err = stderr;
     bool outIsTerminal = false;
+    bool errIsTerminal = false;
+    EnvironmentLookup environment = ProcessEnvironment;
 };
 
 // One subcommand: its name, a line of help, the options it accepts and the routine that runs it

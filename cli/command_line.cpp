@@ -5,16 +5,11 @@
 #include "build_settings.h"
 #include "cli/arguments.h"
 #include "cli/help.h"
+#include "cli/output.h"
 #include "cli/usage_error.h"
 
 namespace hohmodar::cli {
 namespace {
-
-void Write(std::FILE* stream, const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
-}
 
 bool IsHelp(std::string_view arg)
 {
@@ -34,11 +29,11 @@ int Dispatch(std::span<const std::string> args, const CommandContext& context)
     if (args.empty())
         throw UsageError("no command given");
     if (IsHelp(args[0])) {
-        Write(context.out, HelpText());
+        WriteOut(context.out, HelpText());
         return 0;
     }
     if (args[0] == "--version") {
-        Write(context.out, std::string("hohmodar-cli ") + build::kVersion + "\n");
+        WriteOut(context.out, std::string("hohmodar-cli ") + build::kVersion + "\n");
         return 0;
     }
     const Command* command = FindCommand(args[0]);
@@ -46,8 +41,10 @@ int Dispatch(std::span<const std::string> args, const CommandContext& context)
         throw UsageError((args[0].starts_with('-') ? "unknown option \"" : "unknown command \"") + args[0] + "\"");
     const std::span<const std::string> rest = args.subspan(1);
     for (const std::string& arg : rest) {
+        if (arg == "--")
+            break;
         if (IsHelp(arg)) {
-            Write(context.out, CommandHelpText(*command));
+            WriteOut(context.out, CommandHelpText(*command));
             return 0;
         }
     }
@@ -61,8 +58,11 @@ int RunCommandLine(std::span<const std::string> args, const CommandContext& cont
     try {
         return Dispatch(args, context);
     } catch (const UsageError& e) {
-        Write(context.err, std::string("hohmodar-cli: ") + e.what() + " (see hohmodar-cli --help)\n");
+        WriteErr(context.err, std::string("hohmodar-cli: ") + e.what() + " (see hohmodar-cli --help)\n");
         return 2;
+    } catch (const OutputError& e) {
+        WriteErr(context.err, std::string("hohmodar-cli: ") + e.what() + "\n");
+        return 1;
     }
 }
 

@@ -1,11 +1,11 @@
 #include <array>
-#include <memory>
 #include <optional>
 
 #include "cli/common_options.h"
 #include "cli/locale_loader.h"
 #include "cli/locale_options.h"
 #include "cli/option_values.h"
+#include "cli/output.h"
 #include "cli/report_output.h"
 #include "cli/subcommands.h"
 #include "cli/usage_error.h"
@@ -54,14 +54,15 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     const std::filesystem::path folder = DataFolder(options, context);
     const OutputFormat format = ChooseOutput(options, context);
 
-    std::optional<RegionalSettings> settings;
-    const auto regionalSettings = [&]() -> const RegionalSettings& {
-        if (!settings) {
-            settings = LoadRegionalSettings(context.executableFolder, locale.localeName);
-            locale.ApplyOverrides(*settings);
-        }
-        return *settings;
-    };
+    const Date first = chosenDay ? *chosenDay : clock.Now().date;
+    if (days && AddDays(first, *days - 1) > kLastDay)
+        throw UsageError("--days " + std::to_string(*days) + " runs past the year 9999");
+
+    RegionalSettings settings = RegionalSettingsFor(context.executableFolder, locale.localeName, context.environment);
+    locale.ApplyOverrides(settings);
+    if (settings.dateSeparator != '.')
+        WriteErr(context.err, "hohmodar-cli: note: the date separator is \"" + ForStream({&settings.dateSeparator, 1}, false) +
+                                  "\", not \".\", so no DD.MM key falls on any day\n");
 
     if (!days) {
         // A day alone puts the clock's time of day on it; otherwise the clock is read as it stands.
@@ -71,23 +72,20 @@ int Run(const ParsedOptions& options, const CommandContext& context)
         const Clock& reportClock = onDay ? static_cast<const Clock&>(*onDay) : clock;
         return RunIntoView(context, format, [&](ReportView& view) {
             if (brief)
-                ShowDayEntries(view, folder, reportClock, regionalSettings());
+                ShowDayEntries(view, folder, reportClock, settings);
             else
-                ShowDayReport(view, folder, reportClock, regionalSettings());
+                ShowDayReport(view, folder, reportClock, settings);
         });
     }
 
-    const Date first = chosenDay ? *chosenDay : clock.Now().date;
-    if (AddDays(first, *days - 1) > kLastDay)
-        throw UsageError("--days " + std::to_string(*days) + " runs past the year 9999");
     // One view a day: a year of reports is more than one view holds.
     for (int i = 0; i < *days; ++i) {
         const Date day = AddDays(first, i);
         const int status = RunIntoView(context, format, [&](ReportView& view) {
             if (brief)
-                ShowDayEntries(view, folder, OnDayClock(day, clock), regionalSettings());
+                ShowDayEntries(view, folder, OnDayClock(day, clock), settings);
             else
-                ShowDayReportOn(view, folder, day, clock, regionalSettings());
+                ShowDayReportOn(view, folder, day, clock, settings);
         });
         if (status != 0)
             return status;

@@ -11,6 +11,7 @@ namespace {
 constexpr std::array kOptions{
     kDataOption,
     OptionSpec{"-o", "-o", "FILE", "the statement file to write (default: the build's statement file)"},
+    kColorOption,
 };
 
 std::filesystem::path StatementFile(const ParsedOptions& options)
@@ -24,8 +25,9 @@ int Run(const ParsedOptions& options, const CommandContext& context)
 {
     const std::filesystem::path folder = DataFolder(options, context);
     const std::filesystem::path target = StatementFile(options);
+    const OutputFormat format = ChooseOutput(options, context);
     // The export leaves the view empty, so only a failure has anything to show.
-    return RunIntoView(context, OutputFormat::Text,
+    return RunIntoView(context, format,
                        [&](ReportView& view) { ExportSql(view, folder, target, [](int) {}); });
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/whole_file.h"
 #include "cli/import_output.h"
+#include "cli/output.h"
 #include "cli/option_values.h"
 #include "cli/subcommands.h"
 #include "cli/usage_error.h"
@@ -54,12 +55,12 @@ int Run(const ParsedOptions& options, const CommandContext& context)
             sources.push_back(CalendarSource{name, std::string(ReadWholeFile(name).View())});
         const CalendarImport import = ImportCalendar(sources, section, SelectedCodePage(), ReadCalendarFile);
         for (const CalendarOmitted& line : import.omitted)
-            WriteText(context.err, line.source + ":" + std::to_string(line.line) + ": left out, " + line.reason + ": " +
-                                       NarrowToUtf8(line.text) + "\n");
+            WriteErr(context.err, line.source + ":" + std::to_string(line.line) + ": left out, " + line.reason + ": " +
+                                      ForStream(line.text, context.errIsTerminal) + "\n");
         if (import.keys == 0)
             return Failed(context.err, "no entries to write; nothing written");
         WriteImport(target, import.eventFile, force);
-        WriteText(context.out, Summary(target, section, import));
+        WriteOut(context.out, Summary(target, section, import));
         return 0;
     });
 }

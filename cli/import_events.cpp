@@ -1,6 +1,7 @@
 #include <array>
 
 #include "cli/import_output.h"
+#include "cli/output.h"
 #include "cli/subcommands.h"
 #include "cli/usage_error.h"
 #include "core/exceptions.h"
@@ -34,11 +35,11 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     return RunImport(target, force, context.err, [&] {
         const EventListImport import = ImportEventList(ReadWholeFile(source).View(), SelectedCodePage());
         for (const EventListOmitted& line : import.omitted)
-            WriteText(context.err, source + ":" + std::to_string(line.line) + ": left out, " + line.reason + "\n");
+            WriteErr(context.err, source + ":" + std::to_string(line.line) + ": left out, " + line.reason + "\n");
         if (import.sections == 0)
             return Failed(context.err, "no sections in the list; nothing written");
         WriteImport(target, import.eventFile, force);
-        WriteText(context.out, Summary(target, import));
+        WriteOut(context.out, Summary(target, import));
         return 0;
     });
 }

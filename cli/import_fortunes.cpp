@@ -3,6 +3,7 @@
 
 #include "core/whole_file.h"
 #include "cli/import_output.h"
+#include "cli/output.h"
 #include "cli/subcommands.h"
 #include "cli/usage_error.h"
 #include "core/exceptions.h"
@@ -56,12 +57,12 @@ int Run(const ParsedOptions& options, const CommandContext& context)
             sources.push_back(FortuneSource{name, std::string(ReadWholeFile(name).View())});
         const FortuneImport import = ImportFortunes(sources, encoding, SelectedCodePage());
         for (const LongFortune& entry : import.tooLong)
-            WriteText(context.err, entry.source + ":" + std::to_string(entry.line) + ": left out, " +
+            WriteErr(context.err, entry.source + ":" + std::to_string(entry.line) + ": left out, " +
                                        std::to_string(entry.length) + " characters, more than the program reads\n");
         if (import.anecdotes == 0)
             return Failed(context.err, "no anecdotes in the files; nothing written");
         WriteImport(target, import.collection, force);
-        WriteText(context.out, Summary(target, import, sources.size()));
+        WriteOut(context.out, Summary(target, import, sources.size()));
         return 0;
     });
 }

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/atomic_file.h"
+#include "cli/output.h"
 #include "cli/usage_error.h"
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
@@ -34,14 +35,8 @@ void WriteImport(const std::filesystem::path& target, std::string_view bytes, bo
 
 int Failed(std::FILE* err, const std::string& utf8Message)
 {
-    WriteText(err, "hohmodar-cli: " + utf8Message + "\n");
+    WriteErr(err, "hohmodar-cli: " + utf8Message + "\n");
     return 1;
-}
-
-void WriteText(std::FILE* stream, const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
 }
 
 int RunImport(const std::filesystem::path& target, bool force, std::FILE* err, const std::function<int()>& import)

@@ -31,8 +31,6 @@ void WriteImport(const std::filesystem::path& target, std::string_view bytes, bo
 // The error's message on the error stream, as "hohmodar-cli: <message>"; gives the exit status 1.
 int Failed(std::FILE* err, const std::string& utf8Message);
 
-void WriteText(std::FILE* stream, const std::string& text);
-
 // Runs an importer: first refuses an output that may not be replaced, then the import; a refusal or
 // a file error becomes its message on the error stream and the exit status 1.
 int RunImport(const std::filesystem::path& target, bool force, std::FILE* err, const std::function<int()>& import);

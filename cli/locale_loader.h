@@ -3,13 +3,17 @@
 #include <optional>
 #include <string>
 
+#include "core/environment.h"
 #include "core/regional_settings.h"
 
 namespace hohmodar::cli {
 
-// The regional settings of the named locale (a QLocale name such as ru_RU), or of the system's, read
+// The regional settings the day report follows: those of the locale named by --locale (a name no
+// locale data knows is a usage error); else those of the locale for dates in the environment; else,
+// where that names none, C or POSIX, or one unknown here, Russian settings. A locale's data is read
 // through the locale module beside the executable.
-RegionalSettings LoadRegionalSettings(const std::filesystem::path& executableFolder,
-                                      const std::optional<std::string>& localeName);
+RegionalSettings RegionalSettingsFor(const std::filesystem::path& executableFolder,
+                                     const std::optional<std::string>& localeOption,
+                                     const EnvironmentLookup& environment);
 
 } // namespace hohmodar::cli

@@ -2,22 +2,22 @@
 
 #include <exception>
 
-#include <QLocale>
-#include <QString>
-
 #include "app/locale_adapter.h"
 #include "core/narrow_text.h"
 
-extern "C" __attribute__((visibility("default"))) bool HohmodarCliRegionalSettings(
+extern "C" __attribute__((visibility("default"))) hohmodar::cli::LocaleLookup HohmodarCliRegionalSettings(
     const char* localeName, unsigned codePage, hohmodar::RegionalSettings* settings, std::string* error) noexcept
 {
+    using hohmodar::cli::LocaleLookup;
     try {
         hohmodar::SelectCodePage(codePage);
-        const QLocale locale = localeName ? QLocale(QString::fromUtf8(localeName)) : QLocale::system();
-        *settings = hohmodar::RegionalSettingsFromLocale(locale);
-        return true;
+        const auto found = hohmodar::RegionalSettingsOfNamedLocale(localeName);
+        if (!found)
+            return LocaleLookup::Unknown;
+        *settings = *found;
+        return LocaleLookup::Found;
     } catch (const std::exception& e) {
         *error = e.what();
-        return false;
+        return LocaleLookup::Failed;
     }
 }

@@ -17,6 +17,7 @@ int main(int argc, char** argv)
         hohmodar::cli::CommandContext context;
         context.executableFolder = hohmodar::cli::ExecutableFolder(argc > 0 ? argv[0] : nullptr);
         context.outIsTerminal = isatty(STDOUT_FILENO) == 1;
+        context.errIsTerminal = isatty(STDERR_FILENO) == 1;
         return hohmodar::cli::RunCommandLine(args, context);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hohmodar-cli: %s\n", e.what());

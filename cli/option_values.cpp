@@ -5,6 +5,7 @@
 
 #include "cli/usage_error.h"
 #include "core/date.h"
+#include "core/int_or_default.h"
 #include "core/narrow_text.h"
 
 namespace hohmodar::cli {
@@ -41,9 +42,12 @@ bool ReadDigits(std::string_view text, std::size_t at, std::size_t width, int& n
 
 } // namespace
 
-std::int32_t ReadInt32(std::string_view option, std::string_view value)
+std::int32_t ReadSettingInteger(std::string_view option, std::string_view value)
 {
-    return ReadInt32Between(option, value, INT32_MIN, INT32_MAX);
+    const auto number = ParseInteger(value);
+    if (!number)
+        Refuse(option, value, "a whole number, decimal or hexadecimal after $, x or 0x");
+    return *number;
 }
 
 std::uint32_t ReadUint32(std::string_view option, std::string_view value)

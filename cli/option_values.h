@@ -11,8 +11,9 @@ namespace hohmodar::cli {
 
 // Readers of option values; each raises UsageError naming the option when the value does not fit.
 
-// Decimal, with an optional sign, in the signed 32-bit range.
-std::int32_t ReadInt32(std::string_view option, std::string_view value);
+// A whole number as the program's settings read one: decimal in the signed 32-bit range, or
+// hexadecimal after "$", "x" or "0x" (core/int_or_default.h).
+std::int32_t ReadSettingInteger(std::string_view option, std::string_view value);
 
 // Decimal, in the unsigned 32-bit range.
 std::uint32_t ReadUint32(std::string_view option, std::string_view value);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/json.h"
+#include "cli/output.h"
 #include "cli/usage_error.h"
 #include "cli/view_text.h"
 #include "core/exceptions.h"
@@ -12,11 +13,6 @@
 namespace hohmodar::cli {
 namespace {
 
-void Write(std::FILE* stream, const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
-}
 
 } // namespace
 
@@ -27,7 +23,10 @@ OutputFormat ChooseOutput(const ParsedOptions& options, const CommandContext& co
         throw UsageError("--color wants auto, always or never, not \"" + color + "\"");
     if (options.Has("--json"))
         return OutputFormat::Json;
-    const bool colored = color == "always" || (color == "auto" && context.outIsTerminal);
+    const char* noColor = context.environment("NO_COLOR");
+    const char* term = context.environment("TERM");
+    const bool refused = (noColor != nullptr && *noColor != '\0') || (term != nullptr && std::string_view(term) == "dumb");
+    const bool colored = color == "always" || (color == "auto" && context.outIsTerminal && !refused);
     return colored ? OutputFormat::ColoredText : OutputFormat::Text;
 }
 
@@ -44,13 +43,19 @@ int RunIntoView(const CommandContext& context, OutputFormat format, const std::f
     } catch (const std::exception& e) {
         error = ErrorReportText(e.what());
     }
-    Write(context.out, format == OutputFormat::Json ? ViewAsJson(view)
-                                                    : ViewAsText(view, format == OutputFormat::ColoredText,
-                                                                 context.outIsTerminal));
-    if (!failed)
-        return 0;
-    Write(context.err, error + "\n");
-    return 1;
+    bool written = true;
+    try {
+        WriteOut(context.out, format == OutputFormat::Json
+                                  ? ViewAsJson(view)
+                                  : ViewAsText(view, format == OutputFormat::ColoredText, context.outIsTerminal));
+    } catch (const OutputError& e) {
+        WriteErr(context.err, std::string("hohmodar-cli: ") + e.what() + "\n");
+        written = false;
+    }
+    // The window's message stays the last line, as a script looks for it there.
+    if (failed)
+        WriteErr(context.err, error + "\n");
+    return failed || !written ? 1 : 0;
 }
 
 } // namespace hohmodar::cli

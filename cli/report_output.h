@@ -9,12 +9,13 @@ namespace hohmodar::cli {
 
 enum class OutputFormat { Text, ColoredText, Json };
 
-// From --json and --color (auto when the command has no --color); a bad --color is a usage error.
+// From --json and --color. Colour by default (auto) on a terminal, unless NO_COLOR is set or TERM is
+// dumb; a bad --color is a usage error.
 OutputFormat ChooseOutput(const ParsedOptions& options, const CommandContext& context);
 
 // Runs the routine on a fresh view and prints what the view holds, then, if the routine failed, the
 // error's message on the error stream as the window's error report shows it. Returns 0, or 1 for a
-// failure.
+// failure, standard output refusing the view among them.
 int RunIntoView(const CommandContext& context, OutputFormat format, const std::function<void(ReportView&)>& routine);
 
 } // namespace hohmodar::cli

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/narrow_text.h"
+#include "cli/output.h"
 
 namespace hohmodar::cli {
 namespace {
@@ -24,16 +24,6 @@ std::string Escape(TColor color, bool bold)
     return escape;
 }
 
-std::string WithoutControlCharacters(std::string text)
-{
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
-            c = '?';
-    }
-    return text;
-}
-
 } // namespace
 
 std::string ViewAsText(const ReportView& view, bool colored, bool forTerminal)
@@ -43,7 +33,7 @@ std::string ViewAsText(const ReportView& view, bool colored, bool forTerminal)
     for (const ViewLine& line : view.Lines()) {
         const std::string escape = colored && !line.text.empty() ? Escape(line.color, line.bold) : std::string();
         text += escape;
-        text += NarrowToUtf8(forTerminal ? WithoutControlCharacters(line.text) : line.text);
+        text += ForStream(line.text, forTerminal);
         if (!escape.empty())
             text += "\x1b[0m";
         text += '\n';

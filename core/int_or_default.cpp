@@ -46,6 +46,11 @@ std::optional<std::int64_t> DecimalMagnitude(std::string_view digits)
 
 std::int32_t IntOrDefault(std::string_view text, std::int32_t defaultValue)
 {
+    return ParseInteger(text).value_or(defaultValue);
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view text)
+{
     std::size_t at = 0;
     while (at < text.size() && text[at] == ' ')
         ++at;
@@ -69,17 +74,17 @@ std::int32_t IntOrDefault(std::string_view text, std::int32_t defaultValue)
     if (hex) {
         const auto pattern = HexPattern(hexDigits);
         if (!pattern)
-            return defaultValue;
+            return std::nullopt;
         const std::uint32_t bits = negative ? 0u - *pattern : *pattern;
         return static_cast<std::int32_t>(bits);
     }
 
     const auto magnitude = DecimalMagnitude(rest);
     if (!magnitude)
-        return defaultValue;
+        return std::nullopt;
     const std::int64_t value = negative ? -*magnitude : *magnitude;
     if (value > 2147483647LL)
-        return defaultValue;
+        return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
 

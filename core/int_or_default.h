@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace hohmodar {
@@ -9,5 +10,8 @@ namespace hohmodar {
 // taken as a two's-complement pattern (a leading "-" negates it). Nothing may follow the digits; any
 // other text, the empty text included, gives the default.
 std::int32_t IntOrDefault(std::string_view text, std::int32_t defaultValue);
+
+// The same reading: the number, or nothing for text that is none.
+std::optional<std::int32_t> ParseInteger(std::string_view text);
 
 } // namespace hohmodar

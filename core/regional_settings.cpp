@@ -15,6 +15,21 @@ DateOrder DateOrderOf(const std::string& shortDateFormat)
     return DateOrder::MonthDayYear;
 }
 
+std::optional<std::string> DateLocaleName(const EnvironmentLookup& environment)
+{
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* value = environment(variable);
+        if (value == nullptr || *value == '\0')
+            continue;
+        const std::string name(value);
+        const std::string language = name.substr(0, name.find_first_of(".@"));
+        if (language == "C" || language == "POSIX")
+            return std::nullopt;
+        return name;
+    }
+    return std::nullopt;
+}
+
 RegionalSettings RussianRegionalSettings()
 {
     RegionalSettings settings;

@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
+
+#include "core/environment.h"
 
 namespace hohmodar {
 
@@ -23,5 +26,10 @@ DateOrder DateOrderOf(const std::string& shortDateFormat);
 
 // Settings of a Russian system, in Windows-1251: the program's usual setting and the tests' default.
 RegionalSettings RussianRegionalSettings();
+
+// The locale whose settings dates follow: LC_ALL, else LC_TIME, else LANG, the first that is set and
+// not empty. Nothing where that names no locale, or C or POSIX (in any encoding, such as C.UTF-8):
+// the program then takes Russian settings, the language of its whole interface.
+std::optional<std::string> DateLocaleName(const EnvironmentLookup& environment);
 
 } // namespace hohmodar

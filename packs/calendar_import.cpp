@@ -63,8 +63,9 @@ struct Entry {
 
 class Importer {
 public:
-    Importer(unsigned codePage, const CalendarIncludeReader& readInclude)
-        : codePage_(codePage), readInclude_(readInclude)
+    Importer(unsigned codePage, const CalendarIncludeReader& readInclude,
+             std::span<const std::filesystem::path> calendarFolders)
+        : codePage_(codePage), readInclude_(readInclude), calendarFolders_(calendarFolders)
     {
     }
 
@@ -263,22 +264,30 @@ private:
             Omit(where, "an include without a file name in <> or \"\"");
             return;
         }
-        name = name.substr(1, name.size() - 2);
-        for (std::filesystem::path folder = state.path.parent_path();; folder = folder.parent_path()) {
-            const std::filesystem::path candidate = folder / std::string(name);
+        const std::filesystem::path included = std::string(name.substr(1, name.size() - 2));
+        // A name that is absolute or climbs with ".." could reach any file of the machine and show its
+        // lines: such a name is no calendar.
+        const std::filesystem::path normal = included.lexically_normal();
+        if (included.is_absolute() || normal.empty() || *normal.begin() == "..") {
+            Omit(where, "an include that leads out of the including file's folder and the calendar folder");
+            return;
+        }
+        std::vector<std::filesystem::path> folders{state.path.parent_path()};
+        folders.insert(folders.end(), calendarFolders_.begin(), calendarFolders_.end());
+        for (const std::filesystem::path& folder : folders) {
+            const std::filesystem::path candidate = folder / normal;
             if (const auto bytes = readInclude_(candidate)) {
                 ReadFile(candidate, *bytes, state.stream);
                 state.stream.last = Stream::Last::None; // a tab line after it does not go on with the included file
                 return;
             }
-            if (folder == folder.parent_path() || folder.empty())
-                break;
         }
         Omit(where, "an included file that cannot be found or read");
     }
 
     unsigned codePage_;
     const CalendarIncludeReader& readInclude_;
+    std::span<const std::filesystem::path> calendarFolders_;
     std::set<std::string> read_;
     std::vector<Entry> entries_;
     CalendarImport result_;
@@ -294,9 +303,10 @@ std::optional<std::string> ReadCalendarFile(const std::filesystem::path& path)
 }
 
 CalendarImport ImportCalendar(std::span<const CalendarSource> sources, const std::string& section, unsigned codePage,
-                              const CalendarIncludeReader& readInclude)
+                              const CalendarIncludeReader& readInclude,
+                              std::span<const std::filesystem::path> calendarFolders)
 {
-    Importer importer(codePage, readInclude);
+    Importer importer(codePage, readInclude, calendarFolders);
     for (const CalendarSource& source : sources)
         importer.Read(source);
     return importer.Finish(section);

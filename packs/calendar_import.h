@@ -11,8 +11,9 @@ namespace hohmodar {
 
 // calendar(1) files: one entry a line, the date (packs/calendar_dates.h), a tab, the text; a line
 // that begins with a tab goes on with the entry above it. "/* */" comments are dropped; "#include"
-// reads another file, found beside the including one or in a folder above it, once however often it
-// is named, and reads on with what was set before it; the other "#" lines and the "NAME=value"
+// reads another file, found in the including one's folder or in a calendar folder, as calendar(1)
+// finds it, once however often it is named, and reads on with what was set before it (a name that
+// would lead out of those folders is left out); the other "#" lines and the "NAME=value"
 // settings are no entries, except "LANG=" (its encoding, after the ".", reads the lines after it;
 // each file named first reads UTF-8) and the local names of the special dates ("Paskha=Пасха").
 struct CalendarSource {
@@ -25,6 +26,9 @@ using CalendarIncludeReader = std::function<std::optional<std::string>(const std
 
 // The reader of included files from the file system.
 std::optional<std::string> ReadCalendarFile(const std::filesystem::path& path);
+
+// Where calendar(1) keeps the calendars that files include.
+inline const std::filesystem::path kSystemCalendarFolder = "/usr/share/calendar";
 
 // A line that says something the event file cannot hold, or a file that cannot be read.
 struct CalendarOmitted {
@@ -49,6 +53,7 @@ struct CalendarImport {
 // were read, since the day report shows the first value of a repeated key. The section name is narrow
 // text; so is everything written.
 CalendarImport ImportCalendar(std::span<const CalendarSource> sources, const std::string& section, unsigned codePage,
-                              const CalendarIncludeReader& readInclude);
+                              const CalendarIncludeReader& readInclude,
+                              std::span<const std::filesystem::path> calendarFolders = {&kSystemCalendarFolder, 1});
 
 } // namespace hohmodar

@@ -63,24 +63,25 @@ public:
     }
 
 private:
-    void Entry(const std::string& source, std::size_t firstLine, std::vector<std::string_view> lines, bool counts)
+    void Entry(const std::string& source, std::size_t firstLine, const std::vector<std::string_view>& lines, bool counts)
     {
-        while (!lines.empty() && IsBlankLine(lines.front())) {
-            lines.erase(lines.begin());
-            ++firstLine;
-        }
-        while (!lines.empty() && IsBlankLine(lines.back()))
-            lines.pop_back();
-        if (lines.empty()) {
+        std::size_t begin = 0;
+        std::size_t end = lines.size();
+        while (begin < end && IsBlankLine(lines[begin]))
+            ++begin;
+        while (end > begin && IsBlankLine(lines[end - 1]))
+            --end;
+        if (begin == end) {
             if (counts)
                 ++result_.emptySkipped;
             return;
         }
+        firstLine += begin;
         std::string joined;
-        for (std::string_view line : lines) {
-            if (!joined.empty())
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i > begin)
                 joined += '\n';
-            joined.append(line);
+            joined.append(lines[i]);
         }
         std::size_t replaced = 0;
         std::string narrow = SourceToNarrow(joined, encoding_, &replaced, codePage_);

@@ -2,15 +2,18 @@
 
 #include <QDesktopServices>
 #include <QUrl>
-#include <QWidget>
+
+#include "core/exceptions.h"
+#include "core/narrow_text.h"
 
 namespace hohmodar {
 
-void ShellOpen(QWidget* owner, const QString& url, int showCommand)
+void ShellOpen(QWidget*, const QString& url, int)
 {
-    (void)owner;
-    (void)showCommand;
-    QDesktopServices::openUrl(QUrl(url));
+    if (QDesktopServices::openUrl(QUrl(url)))
+        return;
+    const QString message = QStringLiteral("Не удалось открыть адрес %1: в системе не нашлось программы для веб-страниц").arg(url);
+    throw Exception(Utf8ToNarrow(message.toStdString()));
 }
 
 } // namespace hohmodar

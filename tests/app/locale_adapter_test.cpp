@@ -73,4 +73,20 @@ TEST_F(LocaleAdapter, RussianNamesAreTheWindows1251WeekdaysAndTheNominativeMonth
     EXPECT_EQ(settings.longMonthNames[2], "\xEC\xE0\xF0\xF2"); // март, byte for byte
 }
 
+TEST_F(LocaleAdapter, TheWindowFollowsTheLocaleForDatesOrTakesRussianSettings)
+{
+    const auto only = [](const char* lang) {
+        return [lang](const char* name) { return std::string_view(name) == "LANG" ? lang : nullptr; };
+    };
+    const RegionalSettings russian = hohmodar::RussianRegionalSettings();
+    for (const char* lang : {"C.UTF-8", "POSIX", "xx_YY", ""}) {
+        SCOPED_TRACE(lang);
+        EXPECT_EQ(hohmodar::WindowRegionalSettings(only(lang)).longDayNames, russian.longDayNames);
+    }
+    const RegionalSettings german = hohmodar::WindowRegionalSettings(only("de_DE.UTF-8"));
+    EXPECT_EQ(german.longDayNames[0], "Montag");
+    EXPECT_FALSE(hohmodar::RegionalSettingsOfNamedLocale("xx_YY"));
+    EXPECT_TRUE(hohmodar::RegionalSettingsOfNamedLocale("en_US"));
+}
+
 } // namespace

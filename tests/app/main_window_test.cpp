@@ -330,6 +330,19 @@ TEST_F(MainWindow, LinksOpenTheirAddressesOwnedByTheWindow)
     EXPECT_EQ(QString::fromUtf8(build::kSponsorUrl).section(QLatin1Char('/'), 3), QStringLiteral("index.php?iamfrom=quarmel"));
 }
 
+// The offscreen platform has no browser: the real shell then says so, naming the address.
+TEST_F(MainWindow, ALinkThatCannotBeOpenedSaysSoInTheErrorReport)
+{
+    context.shellOpen = ShellOpen;
+    ReportedErrors().clear();
+    form->N10->trigger();
+    ASSERT_EQ(ReportedErrors().size(), 1u);
+    EXPECT_EQ(ReportedErrors()[0].caption, QStringLiteral("Хохмодар"));
+    EXPECT_EQ(ReportedErrors()[0].text, QStringLiteral("Не удалось открыть адрес %1: в системе не нашлось программы для "
+                                                       "веб-страниц.")
+                                            .arg(QString::fromUtf8(build::kOnlineAnecdotesUrl)));
+}
+
 TEST_F(MainWindow, OnceTheViewIsShownThePictureNeverComesBackNorOpensAnything)
 {
     ASSERT_TRUE(ShowActive(form.get()));
@@ -426,6 +439,16 @@ TEST_F(MainWindow, ErrorLeavingAnyEventHandlerReachesTheReport)
     EXPECT_EQ(ReportedErrors()[0].caption, QStringLiteral("Хохмодар"));
     EXPECT_EQ(ReportedErrors()[0].text,
               QStringLiteral("Cannot open file \"анекдоты.dat\". No such file or directory."));
+}
+
+TEST(Application, QtsOwnTextsSpeakRussian)
+{
+    auto* application = dynamic_cast<Application*>(QCoreApplication::instance());
+    ASSERT_NE(application, nullptr);
+    EXPECT_TRUE(application->QtTextsInRussian());
+    // The report view's context menu.
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("&Копировать"));
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "Select All"), QStringLiteral("Выделить всё"));
 }
 
 TEST(ErrorReportMessage, DecodesTheNarrowMessageAndAddsTheFullStop)

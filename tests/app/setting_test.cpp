@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 #include <unistd.h>
@@ -120,6 +121,8 @@ TEST(Setting, DialogShowsTheValueSelectedCentredWithItsTexts)
         ASSERT_NE(dialog, nullptr);
         seen = true;
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Настройка показа анекдотов"));
+        // Room for the whole caption in the title bar, beside the icon and the close box.
+        EXPECT_GE(dialog->width(), dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()) + 100);
         ASSERT_NE(dialog->findChild<QLabel*>(), nullptr);
         EXPECT_EQ(dialog->findChild<QLabel*>()->text(), QStringLiteral("Показывать в одно время:"));
         EXPECT_EQ(dialog->Field()->text(), QStringLiteral("42"));
@@ -199,6 +202,33 @@ TEST(Setting, AWindowClosedBeforeItsFirstActivationKeepsTheStoredValue)
     ProgramRun run(file);
     run.Close(); // never shown, so never activated
     EXPECT_EQ(ReadFile(file), SettingsText(5));
+}
+
+// Without a window manager the window is never activated: the commands that need the setting load
+// it first, and a value typed in the dialog is the one written at close.
+TEST(Setting, AWindowThatIsNeverActivatedLoadsTheSettingBeforeItIsNeeded)
+{
+    TempFolder folder;
+    const auto file = folder.Path() / "hohmodar.ini";
+    WriteFile(file, SettingsText(3));
+    {
+        ProgramRun run(file);
+        WriteFile(run.data / "anecs.dat", "[config]\r\ncount=1\r\n[data]\r\n0=joke\r\n");
+        run.context.dataFolder = run.data.Path();
+        run.form->Button2->click();
+        EXPECT_EQ(run.context.anecdotesShown, 3);
+        EXPECT_EQ(run.form->View().Lines().size(), 3u * 3);
+        EXPECT_NE(run.context.random.Next(), Random(0).Next()); // seeded, not left at 0
+        run.Close();
+    }
+    EXPECT_EQ(ReadFile(file), SettingsText(3));
+    {
+        ProgramRun run(file);
+        run.Answer(QStringLiteral("7"));
+        EXPECT_EQ(run.context.anecdotesShown, 7);
+        run.Close();
+    }
+    EXPECT_EQ(ReadFile(file), SettingsText(7));
 }
 
 TEST(Setting, AnUnwritableSettingsFileClosesSilently)

@@ -81,7 +81,9 @@ TEST(CliAnecdotes, CountSetsHowManyAreShown)
         const char* count;
         std::size_t objects;
     };
-    for (const Case& c : {Case{"3", 6}, Case{"1", 2}, Case{"0", 2}, Case{"-5", 2}, Case{"+2", 4}}) {
+    // The count reads as the setting does: hexadecimal after $, x or 0x too.
+    for (const Case& c : {Case{"3", 6}, Case{"1", 2}, Case{"0", 2}, Case{"-5", 2}, Case{"+2", 4}, Case{"0x3", 6},
+                          Case{"$2", 4}, Case{" 2", 4}}) {
         SCOPED_TRACE(c.count);
         const CliRun run = RunCli({"anecdotes", "-n", c.count, "--data", Fixture("one_anecdote").string(), "--json"});
         EXPECT_EQ(run.status, 0);

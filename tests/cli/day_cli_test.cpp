@@ -24,14 +24,22 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-std::vector<std::string> Day(const std::string& folder, std::vector<std::string> more, int expectedStatus = 0)
+// The one note of a report whose date separator lets no fixed key fall on any day.
+std::string SeparatorNote(char separator)
+{
+    return "hohmodar-cli: note: the date separator is \"" + std::string(1, separator) +
+           "\", not \".\", so no DD.MM key falls on any day\n";
+}
+
+std::vector<std::string> Day(const std::string& folder, std::vector<std::string> more, int expectedStatus = 0,
+                             const std::string& expectedErr = "")
 {
     std::vector<std::string> args{"day", "--data", folder};
     args.insert(args.end(), more.begin(), more.end());
     const CliRun run = RunCli(args);
     EXPECT_EQ(run.status, expectedStatus) << run.err;
     if (expectedStatus == 0) {
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, expectedErr);
     }
     return Lines(run.out);
 }
@@ -64,20 +72,21 @@ TEST(CliDay, TheLocaleOptionsShapeTheDateLineAndTheKeys)
         std::vector<std::string> options;
         std::string dateLine;
         bool fixedKeyFalls;
+        char separator;
     };
     const Case cases[] = {
-        {{"--locale", "ru_RU"}, "На часах суббота, 8 март 2008, 00:05.", true},
-        {{"--locale", "en_US"}, "На часах Saturday, 8 March 2008, 00:05.", false}, // "/" separates its dates
-        {{"--locale", "en_GB", "--time-separator", "."}, "На часах Saturday, 8 March 2008, 00.05.", false},
-        {{"--locale", "ru_RU", "--date-separator", "-"}, "На часах суббота, 8 март 2008, 00:05.", false},
-        {{"--locale", "en_US", "--date-separator", "."}, "На часах Saturday, 8 March 2008, 00:05.", true},
-        {{"--locale", "ru_RU", "--short-date-format", "MM.dd.yyyy"}, "На часах суббота, 8 март 2008, 00:05.", true},
+        {{"--locale", "ru_RU"}, "На часах суббота, 8 март 2008, 00:05.", true, '.'},
+        {{"--locale", "en_US"}, "На часах Saturday, 8 March 2008, 00:05.", false, '/'}, // "/" separates its dates
+        {{"--locale", "en_GB", "--time-separator", "."}, "На часах Saturday, 8 March 2008, 00.05.", false, '/'},
+        {{"--locale", "ru_RU", "--date-separator", "-"}, "На часах суббота, 8 март 2008, 00:05.", false, '-'},
+        {{"--locale", "en_US", "--date-separator", "."}, "На часах Saturday, 8 March 2008, 00:05.", true, '.'},
+        {{"--locale", "ru_RU", "--short-date-format", "MM.dd.yyyy"}, "На часах суббота, 8 март 2008, 00:05.", true, '.'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options[1] + (c.options.size() > 2 ? " " + c.options[2] + " " + c.options[3] : ""));
         std::vector<std::string> options{"--at", "2008-03-08 00:05:59", "--json"};
         options.insert(options.end(), c.options.begin(), c.options.end());
-        const auto objects = Day(Fixture("day").string(), options);
+        const auto objects = Day(Fixture("day").string(), options, 0, c.separator == '.' ? "" : SeparatorNote(c.separator));
         ASSERT_GE(objects.size(), 2u);
         EXPECT_EQ(objects[0], JsonLine(c.dateLine, "#008000", true));
         EXPECT_EQ(objects[1] != kEmpty, c.fixedKeyFalls) << objects[1];
@@ -153,8 +162,34 @@ TEST(CliDay, TheMonth13KeyEndsWithStatusOneAndKeepsWhatCameBefore)
     const CliRun text = RunCli({"day", "--data", Fixture("month13").string(), "--at", "2009-07-01 12:00", "--locale",
                                 "ru_RU", "--date-separator", "/", "--time-separator", "-", "--decimal-separator", "."});
     EXPECT_EQ(text.status, 1);
-    EXPECT_EQ(text.err, "''2009/13/1 0-0-0.0'' is not a valid date and time.\n");
+    EXPECT_EQ(text.err, SeparatorNote('/') + "''2009/13/1 0-0-0.0'' is not a valid date and time.\n");
     EXPECT_EQ(Lines(text.out), (std::vector<std::string>{"На часах среда, 1 июль 2009, 12-00.", "", ""}));
+}
+
+// A new user's machine names no locale for dates, or C: the report follows Russian settings, the
+// language of the whole program. Another locale keeps its own, and says when its separator lets no
+// fixed key fall.
+TEST(CliDay, AMachineWithoutALocaleForDatesGetsTheRussianReport)
+{
+    const std::vector<std::string> args{"day", "--data", Fixture("day").string(), "--at", "2008-03-08 10:00"};
+    for (const char* lang : {"LANG=C.UTF-8", "LANG=POSIX", "LANG=xx_YY"}) {
+        SCOPED_TRACE(lang);
+        const CliRun run = RunCli(args, {{lang}, {"LC_ALL", "LC_TIME"}});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        const auto lines = Lines(run.out);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[0], "На часах суббота, 8 Март 2008, 10:00."); // the month as Russian regional settings write it
+        EXPECT_EQ(lines[2], "Международный женский день");
+    }
+    const CliRun english = RunCli(args, {{"LANG=C.UTF-8", "LC_TIME=en_US.UTF-8"}, {"LC_ALL"}});
+    EXPECT_EQ(english.status, 0);
+    EXPECT_TRUE(english.out.starts_with("На часах Saturday, 8 March 2008")) << english.out;
+    EXPECT_EQ(english.err, SeparatorNote('/'));
+
+    const CliRun unknown = RunCli({"day", "--locale", "xx_YY"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err, "hohmodar-cli: --locale: no locale \"xx_YY\" is known (see hohmodar-cli --help)\n");
 }
 
 // A day alone is that day at the current time of day: the report is the one of a moment on it.

@@ -5,6 +5,7 @@
 
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
+#include "core/regional_settings.h"
 #include "core/replace_all.h"
 
 using namespace hohmodar;
@@ -67,4 +68,34 @@ TEST(NarrowText, ReplacesWhatTheCodePageCannotHold)
     EXPECT_EQ(NarrowToUtf8("a\x98" "b", 1251), "a\xEF\xBF\xBD" "b");
     EXPECT_EQ(EncodedToNarrow("\xF0\xD2\xC9\xD7\xC5\xD4", "KOI8-R", &replaced, 1251), "\xCF\xF0\xE8\xE2\xE5\xF2");
     EXPECT_EQ(replaced, 0u);
+}
+
+TEST(DateLocaleName, TakesTheFirstSetOfLcAllLcTimeAndLangAndNoneForCOrPosix)
+{
+    struct Case {
+        const char* lcAll;
+        const char* lcTime;
+        const char* lang;
+        std::optional<std::string> name;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, std::nullopt},
+        {nullptr, nullptr, "C.UTF-8", std::nullopt},
+        {nullptr, nullptr, "POSIX", std::nullopt},
+        {"", "", "C", std::nullopt},
+        {nullptr, nullptr, "de_DE.UTF-8", "de_DE.UTF-8"},
+        {nullptr, "ru_RU.UTF-8", "C.UTF-8", "ru_RU.UTF-8"},
+        {"en_US.UTF-8", "ru_RU.UTF-8", "de_DE", "en_US.UTF-8"},
+        {"", "ru_RU", "en_US", "ru_RU"},
+        {"C", "ru_RU", "en_US", std::nullopt},
+        {nullptr, "C@euro", "ru_RU", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcTime ? c.lcTime : "-") + " " + (c.lang ? c.lang : "-"));
+        const auto environment = [&c](const char* name) -> const char* {
+            const std::string_view variable = name;
+            return variable == "LC_ALL" ? c.lcAll : variable == "LC_TIME" ? c.lcTime : variable == "LANG" ? c.lang : nullptr;
+        };
+        EXPECT_EQ(DateLocaleName(environment), c.name);
+    }
 }

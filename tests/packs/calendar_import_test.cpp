@@ -106,7 +106,7 @@ TEST(ReadCalendarDate, ReadsTheFeastsByTheirNamesAndLocalNames)
 
 TEST(ImportCalendar, JoinsADaysEntriesAndListsWhatItLeavesOut)
 {
-    // calendar.main includes calendar.koi8, a KOI8-R file, from the folder above its own.
+    // calendar.main includes calendar.koi8, a KOI8-R file, from its own folder.
     const std::filesystem::path main = PackFixture("calendar") / "ru_test" / "calendar.main";
     const CalendarSource source{main, std::string(ReadWholeFile(main).View())};
     const CalendarImport import = ImportCalendar({&source, 1}, "Dates", kCodePage, ReadCalendarFile);
@@ -146,6 +146,27 @@ TEST(ImportCalendar, JoinsADaysEntriesAndListsWhatItLeavesOut)
     EXPECT_EQ(omitted, expectedOmitted);
     ASSERT_FALSE(import.omitted.empty());
     EXPECT_EQ(import.omitted[0].text, N("21 дек.*\tЗимнее солнцестояние"));
+}
+
+TEST(ImportCalendar, IncludesComeFromTheFilesFolderOrACalendarFolderOnly)
+{
+    TempFolder calendars;
+    std::filesystem::create_directories(calendars / "ru_RU");
+    std::filesystem::create_directories(calendars / "mine");
+    WriteBytes(calendars / "ru_RU" / "calendar.common", "01/07\tFrom the calendar folder\n");
+    WriteBytes(calendars / "secret", "12/31\tA file outside\n");
+    const std::string lines = "#include <ru_RU/calendar.common>\n"
+                              "#include </etc/passwd>\n"
+                              "#include \"../secret\"\n"
+                              "#include <ru_RU/../../secret>\n";
+    const CalendarSource source{calendars / "mine" / "calendar.all", lines};
+    const std::filesystem::path folders[] = {calendars.Path()};
+    const CalendarImport import = ImportCalendar({&source, 1}, "Dates", kCodePage, ReadCalendarFile, folders);
+    TempFolder folder;
+    EXPECT_EQ(ReadBackSection(folder, import.eventFile, "Dates"), std::vector<std::string>{"07.01=From the calendar folder"});
+    ASSERT_EQ(import.omitted.size(), 3u);
+    for (const CalendarOmitted& line : import.omitted)
+        EXPECT_EQ(line.reason, "an include that leads out of the including file's folder and the calendar folder");
 }
 
 TEST(ImportCalendar, KeepsADaysValueWithinWhatTheProgramReads)

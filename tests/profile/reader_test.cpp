@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "core/narrow_text.h"
 #include "profile/ini_file.h"
 #include "profile/name_fold.h"
@@ -208,7 +210,10 @@ TEST(ProfileReader, ReadsWhatCannotBeReadAsEmpty)
     ScratchFolder folder;
     std::filesystem::create_directory(folder / "a folder.ini");
     WriteBytes(folder / "plain file", "x");
-    const std::filesystem::path paths[] = {folder / "missing.ini", folder / "a folder.ini", folder / "plain file" / "x.ini"};
+    ASSERT_EQ(mkfifo((folder / "fifo.ini").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.ini");
+    const std::filesystem::path paths[] = {folder / "missing.ini", folder / "a folder.ini", folder / "plain file" / "x.ini",
+                                           folder / "fifo.ini", folder / "zero.ini"};
     for (const auto& path : paths) {
         SCOPED_TRACE(path.string());
         TIniFile ini(path);

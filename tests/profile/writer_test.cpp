@@ -105,6 +105,18 @@ TEST(ProfileWriter, FailsWithTheMessageAndLeavesEverythingAsItWas)
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"file", "folder.ini"}));
 }
 
+TEST(ProfileWriter, ASettingsFileThatIsALinkStaysOne)
+{
+    // Dotfile managers keep settings files as links into a folder of their own.
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder / "dotfiles");
+    WriteBytes(folder / "dotfiles" / "hohmodar.ini", "; mine\r\n[--]\r\nanecs_show=2\r\n");
+    std::filesystem::create_symlink("dotfiles/hohmodar.ini", folder / "prog.exe.ini");
+    TIniFile(folder / "prog.exe.ini").WriteInteger("--", "anecs_show", 9);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "prog.exe.ini"));
+    EXPECT_EQ(ReadBytes(folder / "dotfiles" / "hohmodar.ini"), "; mine\r\n[--]\r\nanecs_show=9\r\n");
+}
+
 TEST(ProfileWriter, FailsOnAReadOnlyFileOrFolder)
 {
     if (geteuid() == 0)

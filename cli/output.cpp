@@ -1,0 +1,40 @@
+#include "cli/output.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/narrow_text.h"
+
+namespace hohmodar::cli {
+
+void WriteOut(std::FILE* stream, std::string_view text)
+{
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    if (!written || std::fflush(stream) != 0)
+        throw OutputError(std::string("cannot write the output: ") + std::strerror(errno != 0 ? errno : EIO));
+}
+
+void WriteErr(std::FILE* stream, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+std::string TerminalSafe(std::string_view narrow)
+{
+    std::string safe(narrow);
+    for (char& c : safe) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+            c = '?';
+    }
+    return safe;
+}
+
+std::string ForStream(std::string_view narrow, bool toTerminal)
+{
+    return NarrowToUtf8(toTerminal ? TerminalSafe(narrow) : std::string(narrow));
+}
+
+} // namespace hohmodar::cli
