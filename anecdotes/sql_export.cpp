@@ -14,8 +14,6 @@ namespace hohmodar {
 namespace {
 
 constexpr std::size_t kStatementCount = 15694; // the numbers 0 ... 15693
-constexpr std::string_view kStatementStart = "INSERT INTO nuke_quarmelanecdot00 VALUES (NULL, '";
-constexpr std::string_view kStatementEnd = "');\r\n";
 
 // Statements go to the temporary file in pieces of about this size, so the export needs no buffer
 // of the whole statement file; the statement file itself only changes at the final rename.
@@ -37,9 +35,7 @@ void ExportSql(ReportView& view, const std::filesystem::path& dataFolder, const 
     std::string statements;
     statements.reserve(kPiece);
     for (std::size_t n = 0; n < kStatementCount; ++n) {
-        statements += kStatementStart;
-        statements += ToSqlText(values[n]);
-        statements += kStatementEnd;
+        statements += SqlStatement(values[n]);
         if (statements.size() >= kPiece) {
             file.Write(statements);
             statements.clear();

@@ -39,4 +39,9 @@ std::string ToSqlText(std::string_view text)
     return sql;
 }
 
+std::string SqlStatement(std::string_view text)
+{
+    return "INSERT INTO nuke_quarmelanecdot00 VALUES (NULL, '" + ToSqlText(text) + "');\r\n";
+}
+
 } // namespace hohmodar

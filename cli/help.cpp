@@ -55,7 +55,8 @@ std::string HelpText()
     text += "  " + std::string(kProgram) + " --help | --version\n\nCommands:\n";
     for (const Command& command : Commands())
         text += "  " + std::string(command.name) + ": " + std::string(command.summary) + "\n" + OptionLines(command);
-    text += "\nExit status: 0 done; 1 the command failed (its message on the error stream); 2 a usage error.\n";
+    text += "\n\"--\" ends the options: what follows is operands.\n";
+    text += "Exit status: 0 done; 1 the command failed (its message on the error stream); 2 a usage error.\n";
     return text;
 }
 

@@ -7,7 +7,8 @@
 
 namespace hohmodar::cli {
 
-inline constexpr OptionSpec kLocaleOption{"--locale", "", "NAME", "a locale such as ru_RU (default: the system's)"};
+inline constexpr OptionSpec kLocaleOption{"--locale", "", "NAME",
+                                          "a locale such as ru_RU (default: LC_ALL, LC_TIME or LANG; Russian for C)"};
 inline constexpr OptionSpec kDateSeparatorOption{"--date-separator", "", "C", "the date separator instead of the locale's"};
 inline constexpr OptionSpec kShortDateFormatOption{"--short-date-format", "", "FORMAT",
                                                    "the short date format (such as dd.MM.yyyy) instead of the locale's"};

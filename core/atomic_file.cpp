@@ -130,9 +130,14 @@ void AtomicFile::Fail(int error) const
     ThrowCreateError(path_, std::strerror(error != 0 ? error : EIO));
 }
 
+std::filesystem::path AtomicFile::Folder() const
+{
+    return target_.has_parent_path() ? target_.parent_path() : ".";
+}
+
 void AtomicFile::OpenTemporary(const struct stat* existing)
 {
-    const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
+    const std::filesystem::path folder = Folder();
     // An unnamed file needs /proc to be given its name at the end.
     if (::access("/proc/self/fd", X_OK) == 0) {
         fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -155,9 +160,9 @@ void AtomicFile::OpenTemporary(const struct stat* existing)
     }
     if (existing) {
         ::fchmod(fd_, existing->st_mode & 07777);
-        // Only a privileged process may give a file away; the others keep their own.
-        if ((existing->st_uid != ::geteuid() || existing->st_gid != ::getegid()) &&
-            ::fchown(fd_, existing->st_uid, existing->st_gid) != 0) {
+        if (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid()) {
+            // Only a privileged process may give a file away; the others keep it as their own.
+            [[maybe_unused]] const int given = ::fchown(fd_, existing->st_uid, existing->st_gid);
         }
     } else if (!unnamed_) {
         ::fchmod(fd_, CreationMode());
@@ -179,7 +184,7 @@ void AtomicFile::Write(std::string_view bytes)
 // The name an unnamed file takes just before the rename, for the moment between the two.
 std::string AtomicFile::LinkTemporary()
 {
-    const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
+    const std::filesystem::path folder = Folder();
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = TemporaryName(folder).string();

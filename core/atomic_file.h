@@ -31,6 +31,7 @@ public:
 
 private:
     [[noreturn]] void Fail(int error) const;
+    std::filesystem::path Folder() const; // the target's, where its temporary file goes
     void OpenTemporary(const struct stat* existing);
     std::string LinkTemporary();
 

@@ -416,6 +416,17 @@ TEST_F(MainWindow, HiddenExportWritesTheStatementFileCountingOnItsButton)
     EXPECT_EQ(form->View().Length(), 0u);
 }
 
+TEST_F(MainWindow, FileErrorsNameCyrillicFoldersAsTheUserSeesThem)
+{
+    const std::filesystem::path downloads = scratch.Path() / "Загрузки";
+    std::filesystem::create_directory(downloads);
+    context.dataFolder = downloads;
+    form->Button3->click();
+    ASSERT_EQ(ReportedErrors().size(), 1u);
+    EXPECT_EQ(ReportedErrors()[0].text, QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+                                            .arg(QString::fromStdString((downloads / "anecs2.dat").string())));
+}
+
 namespace {
 
 class Throwing : public QObject {

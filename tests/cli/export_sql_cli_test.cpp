@@ -51,4 +51,17 @@ TEST(CliExportSql, FailuresEndWithStatusOneAndTheFileErrorsText)
     }
 }
 
+// A Russian desktop's folders have Cyrillic names: the message shows them as the user named them, and
+// a character the code page lacks as "?".
+TEST(CliExportSql, PathsInMessagesReadAsTheUserNamedThem)
+{
+    TempFolder scratch;
+    const std::filesystem::path downloads = scratch / "Загрузки" / "日本";
+    std::filesystem::create_directories(downloads);
+    const CliRun run = RunCli({"export-sql", "--data", downloads.string(), "-o", (scratch / "out.sql").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Cannot open file \"" + (scratch / "Загрузки" / "??" / "anecs2.dat").string() +
+                           "\". No such file or directory.\n");
+}
+
 } // namespace
