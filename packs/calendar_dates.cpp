@@ -279,10 +279,10 @@ CalendarDate FromTwoFields(const Field& first, const Field& second)
 
 } // namespace
 
-CalendarNames::CalendarNames(unsigned codePage) : codePage_(codePage)
+CalendarNames::CalendarNames(unsigned codePage) : codePage_(codePage), names_(NameComparator{&FoldTableFor(codePage)})
 {
     for (std::size_t i = 0; i < kSpecialNames.size(); ++i)
-        names_.push_back(Name{kSpecialNames[i].name, i});
+        names_.try_emplace(kSpecialNames[i].name, Name{names_.size(), i});
 }
 
 bool CalendarNames::AddAlias(std::string_view name, std::string_view alias)
@@ -291,7 +291,7 @@ bool CalendarNames::AddAlias(std::string_view name, std::string_view alias)
     for (std::size_t i = 0; i < kSpecialNames.size(); ++i) {
         if (NamesEqual(name, kSpecialNames[i].name, fold)) {
             if (!alias.empty())
-                names_.push_back(Name{std::string(alias), i});
+                names_.try_emplace(std::string(alias), Name{names_.size(), i});
             return true;
         }
     }
@@ -300,20 +300,28 @@ bool CalendarNames::AddAlias(std::string_view name, std::string_view alias)
 
 std::optional<CalendarDate> CalendarNames::Special(std::string_view field) const
 {
-    const FoldTable& fold = FoldTableFor(codePage_);
-    for (const Name& name : names_) {
-        if (!StartsWithIgnoringCase(field, name.name, fold))
-            continue;
-        const std::string_view rest = field.substr(name.name.size());
-        const std::optional<int> offset = rest.empty() ? 0 : Offset(rest);
-        if (!offset)
-            continue;
-        const SpecialName& special = kSpecialNames[name.special];
-        if (special.reason != nullptr)
-            return Omit(*special.reason);
-        return CalendarFeast{special.feast, *offset};
-    }
-    return std::nullopt;
+    // The field is a name alone, or a name and an offset: the one split that leaves a sign and one to
+    // three digits at the end.
+    const Name* best = nullptr;
+    int bestOffset = 0;
+    const auto consider = [&](std::string_view name, int offset) {
+        const auto found = names_.find(name);
+        if (found != names_.end() && (!best || found->second.added < best->added)) {
+            best = &found->second;
+            bestOffset = offset;
+        }
+    };
+    consider(field, 0);
+    const std::size_t sign = field.find_last_not_of("0123456789");
+    if (sign != std::string_view::npos)
+        if (const std::optional<int> offset = Offset(field.substr(sign)))
+            consider(field.substr(0, sign), *offset);
+    if (!best)
+        return std::nullopt;
+    const SpecialName& special = kSpecialNames[best->special];
+    if (special.reason != nullptr)
+        return Omit(*special.reason);
+    return CalendarFeast{special.feast, bestOffset};
 }
 
 CalendarDate ReadCalendarDate(std::string_view datePart, const CalendarNames& names)

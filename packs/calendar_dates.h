@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <map>
 #include <variant>
 #include <vector>
 
@@ -24,6 +25,8 @@
 // reckoning (the Chinese calendar, the moon, equinoxes, solstices, and their local names), "*" for
 // every month or day, a weekday alone, a fifth weekday (not every month has one), a date of one year
 // only, a date marked "*" as varying from year to year.
+
+#include "profile/name_fold.h"
 
 namespace hohmodar {
 
@@ -71,11 +74,11 @@ public:
 
 private:
     struct Name {
-        std::string name;
+        std::size_t added;   // the order in which the names came, which decides between two that fit
         std::size_t special; // of the names the reader knows
     };
     unsigned codePage_;
-    std::vector<Name> names_;
+    std::map<std::string, Name, NameComparator> names_; // a tree: however many, each field is looked up in few steps
 };
 
 CalendarDate ReadCalendarDate(std::string_view datePart, const CalendarNames& names);
