@@ -43,7 +43,10 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/date.h"
 #include "core/int_or_default.h"
+#include "core/narrow_text.h"
+#include "profile/name_fold.h"
 
 namespace hohmodar {
 namespace {
@@ -60,53 +63,29 @@ std::string_view Take(std::string_view& text, std::size_t count)
     return field;
 }
 
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 // Takes the word off the front of text when text starts with it in any letter case.
-bool TakeWord(std::string_view& text, std::string_view lowerWord)
+bool TakeWord(std::string_view& text, std::string_view word)
 {
-    if (text.size() < lowerWord.size())
+    if (!NamesEqual(text.substr(0, word.size()), word, FoldTableFor(SelectedCodePage())))
         return false;
-    for (std::size_t i = 0; i < lowerWord.size(); ++i)
-        if (Lower(text[i]) != lowerWord[i])
-            return false;
-    text.remove_prefix(lowerWord.size());
+    text.remove_prefix(word.size());
     return true;
-}
-
-// What follows a feast's name: nothing, or a sign and one to three digits.
-std::optional<int> FeastOffset(std::string_view text)
-{
-    if (text.empty())
-        return 0;
-    if ((text.front() != '+' && text.front() != '-') || text.size() < 2 || text.size() > 4)
-        return std::nullopt;
-    int value = 0;
-    for (const char c : text.substr(1)) {
-        if (!IsDigit(c))
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return text.front() == '-' ? -value : value;
 }
 
 std::optional<ChurchKey> JulianDayMonth(std::string_view text)
 {
-    static constexpr int kLongestMonth[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (text.size() != 5 || !IsDigit(text[0]) || !IsDigit(text[1]) || text[2] != '.' || !IsDigit(text[3]) ||
         !IsDigit(text[4]))
         return std::nullopt;
     const int day = (text[0] - '0') * 10 + (text[1] - '0');
     const int month = (text[3] - '0') * 10 + (text[4] - '0');
-    if (month < 1 || month > 12 || day < 1 || day > kLongestMonth[month - 1])
+    // A day of the month in a leap year: 29.02 is one.
+    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(2024, month))
         return std::nullopt;
     return ChurchKey{ChurchKeyKind::Julian, 0, day, month};
 }
@@ -160,6 +139,22 @@ private:
 
 } // namespace
 
+std::optional<int> FeastOffset(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    if ((text.front() != '+' && text.front() != '-') || text.size() < 2 || text.size() > 4)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text.substr(1)) {
+        if (!IsDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return text.front() == '-' ? -value : value;
+}
+
+
 // A plain loop: keys are a few characters long, too short for a library search to pay off.
 bool HasRuleMarker(std::string_view key)
 {
@@ -191,7 +186,9 @@ bool MayStartChurchKey(std::string_view key)
 {
     if (key.empty())
         return false;
-    const char first = Lower(key.front());
+    // The ASCII letters' cases differ in one bit; the report asks this of every key, so it stays a
+    // look at one byte.
+    const char first = static_cast<char>(key.front() | 0x20);
     return first == kPaskha.front() || first == kEaster.front() || first == 'j';
 }
 

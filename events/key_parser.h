@@ -54,6 +54,9 @@ struct ChurchKey {
 // only keys the match test needs to hand to ParseChurchKey.
 bool MayStartChurchKey(std::string_view key);
 
+// What follows a feast's name in a key: nothing (0), or a sign and one to three digits.
+std::optional<int> FeastOffset(std::string_view text);
+
 // Nothing unless the whole key, in any letter case and with no blanks, is one of the three forms.
 std::optional<ChurchKey> ParseChurchKey(std::string_view key);
 

@@ -7,6 +7,7 @@
 
 #include "core/date.h"
 #include "core/narrow_text.h"
+#include "events/key_parser.h"
 #include "profile/name_fold.h"
 
 namespace hohmodar {
@@ -125,15 +126,6 @@ bool AllDigits(std::string_view text)
     return true;
 }
 
-// A signed offset such as "+2" or "-48".
-std::optional<int> Offset(std::string_view text)
-{
-    if (text.size() < 2 || (text[0] != '+' && text[0] != '-') || !AllDigits(text.substr(1)) || text.size() > 4)
-        return std::nullopt;
-    const int value = std::stoi(std::string(text.substr(1)));
-    return text[0] == '-' ? -value : value;
-}
-
 struct Weekday {
     int weekday = 0;
     std::optional<int> occurrence; // none for a weekday alone
@@ -147,7 +139,7 @@ std::optional<Weekday> ReadWeekday(std::string_view field, const FoldTable& fold
         const std::string_view rest = field.substr(std::string_view(name).size());
         if (rest.empty())
             return Weekday{number, std::nullopt};
-        if (const auto offset = Offset(rest))
+        if (const auto offset = FeastOffset(rest))
             return Weekday{number, *offset};
         for (const auto& [ordinal, occurrence] : kOrdinals)
             if (NamesEqual(rest, ordinal, fold))
@@ -314,7 +306,7 @@ std::optional<CalendarDate> CalendarNames::Special(std::string_view field) const
     consider(field, 0);
     const std::size_t sign = field.find_last_not_of("0123456789");
     if (sign != std::string_view::npos)
-        if (const std::optional<int> offset = Offset(field.substr(sign)))
+        if (const std::optional<int> offset = FeastOffset(field.substr(sign)))
             consider(field.substr(0, sign), *offset);
     if (!best)
         return std::nullopt;
