@@ -20,6 +20,7 @@
 #include "widgets/link_label.h"
 #include "widgets/picture_widget.h"
 #include "widgets/pictures.h"
+#include "app/day_chooser_dialog.h"
 #include "app/program_context.h"
 #include "app/report_view_widget.h"
 #include "app/setting_dialog.h"
@@ -192,6 +193,7 @@ void TForm1::createActions()
     ImageList1 = MenuImages();
     N4 = createAction("N4", QStringLiteral("Читать анекдоты"), 0, &TForm1::N4Click);
     N5 = createAction("N5", QStringLiteral("Смотреть события"), 2, &TForm1::N5Click);
+    N11 = createAction("N11", QStringLiteral("События на дату…"), 2, &TForm1::N11Click);
     N10 = createAction("N10", QStringLiteral("Анекдоты онлайн"), 10, &TForm1::N10Click);
     N3 = new QAction(this);
     N3->setObjectName(QStringLiteral("N3"));
@@ -215,7 +217,7 @@ void TForm1::createMenus()
         menu->addActions(QList<QAction*>(items));
         return menu;
     };
-    N1 = addMenu("N1", QStringLiteral("Книга"), {N4, N5, N10, N3, N2});
+    N1 = addMenu("N1", QStringLiteral("Книга"), {N4, N5, N11, N10, N3, N2});
     N8 = addMenu("N8", QStringLiteral("Настройка"), {N9});
     N6 = addMenu("N6", QStringLiteral("?"), {N7});
 }
@@ -320,6 +322,13 @@ void TForm1::N4Click(QObject*)
 void TForm1::N5Click(QObject*)
 {
     Button1->click();
+}
+
+// The chooser opens on today by the program's clock, and the chosen day's report is evaluated by it.
+void TForm1::N11Click(QObject*)
+{
+    if (const auto day = AskDay(this, context_.clock->Now().date))
+        ShowDayReportOn(view_, context_.dataFiles, *day, *context_.clock, context_.regionalSettings);
 }
 
 void TForm1::N7Click(QObject*)

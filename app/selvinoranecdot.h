@@ -57,6 +57,7 @@ public:
     QAction* N9;
     QPushButton* Button3;
     QAction* N10;
+    QAction* N11;
 
     void Button1Click(QObject* sender);
     void Button2Click(QObject* sender);
@@ -73,6 +74,7 @@ public:
     void N9Click(QObject* sender);
     void Button3Click(QObject* sender);
     void N10Click(QObject* sender);
+    void N11Click(QObject* sender);
 
     void AddLine(std::string_view text, TColor color, bool bold);
 

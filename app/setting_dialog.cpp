@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "app/yes_cancel_buttons.h"
+
 namespace hohmodar {
 namespace {
 
@@ -19,9 +21,7 @@ constexpr int kTitleBarExtras = 120;
 } // namespace
 
 SettingDialog::SettingDialog(const QString& value, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      field_(new QLineEdit(this)), yes_(new QPushButton(QStringLiteral("Да"), this)),
-      cancel_(new QPushButton(QStringLiteral("Отмена"), this))
+    : QDialog(parent, kDialogFlags), field_(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Настройка показа анекдотов"));
     auto* prompt = new QLabel(QStringLiteral("Показывать в одно время:"), this);
@@ -30,17 +30,14 @@ SettingDialog::SettingDialog(const QString& value, QWidget* parent)
     field_->setText(value);
     field_->selectAll();
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(yes_, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cancel_, QDialogButtonBox::RejectRole);
-    yes_->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const YesCancelButtons buttons = AddYesCancelButtons(this);
+    yes_ = buttons.yes;
+    cancel_ = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(field_);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     // Wide enough for the title bar to show the whole caption beside the window's icon and close box,
     // which take about as much again as a few letters.
     setMinimumWidth(std::max(300, fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarExtras));

@@ -20,8 +20,8 @@ public:
 
 private:
     QLineEdit* field_;
-    QPushButton* yes_;
-    QPushButton* cancel_;
+    QPushButton* yes_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };
 
 // Shows the dialog modally, centred on the screen, with value in the field and all of it selected.

@@ -1,6 +1,7 @@
 #include "cli/option_values.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "cli/usage_error.h"
 #include "core/date.h"
@@ -57,21 +58,45 @@ std::uint32_t ReadUint32(std::string_view option, std::string_view value)
     return number;
 }
 
-LocalDateTime ReadMoment(std::string_view option, std::string_view value)
+std::int32_t ReadInt32Between(std::string_view option, std::string_view value, std::int32_t least,
+                              std::int32_t most)
 {
-    constexpr std::string_view wanted = "a moment as \"YYYY-MM-DD HH:MM[:SS]\"";
-    LocalDateTime moment;
+    // from_chars takes a "-" but no "+".
+    std::string_view digits = value;
+    if (digits.starts_with('+')) {
+        digits.remove_prefix(1);
+        if (digits.starts_with('-'))
+            digits = {};
+    }
+    std::int32_t number = 0;
+    if (!ReadWhole(digits, number) || number < least || number > most)
+        Refuse(option, value, "a whole number from " + std::to_string(least) + " to " + std::to_string(most));
+    return number;
+}
+
+DayOrMoment ReadDayOrMoment(std::string_view option, std::string_view value)
+{
+    constexpr std::string_view wanted = "a day as \"YYYY-MM-DD\" of the years 1 to 9999, or a moment as "
+                                        "\"YYYY-MM-DD HH:MM[:SS]\"";
+    DayOrMoment when;
+    Date& day = when.day;
+    if (value.size() < 10 || value[4] != '-' || value[7] != '-' || !ReadDigits(value, 0, 4, day.year) ||
+        !ReadDigits(value, 5, 2, day.month) || !ReadDigits(value, 8, 2, day.day) || day.year < 1 ||
+        !IsValidDate(day.year, day.month, day.day))
+        Refuse(option, value, wanted);
+    if (value.size() == 10)
+        return when;
+
+    LocalDateTime moment{day};
     const bool withSeconds = value.size() == 19;
-    const bool shaped = (value.size() == 16 || withSeconds) && value[4] == '-' && value[7] == '-' &&
-                        value[10] == ' ' && value[13] == ':' && (!withSeconds || value[16] == ':');
-    if (!shaped || !ReadDigits(value, 0, 4, moment.date.year) || !ReadDigits(value, 5, 2, moment.date.month) ||
-        !ReadDigits(value, 8, 2, moment.date.day) || !ReadDigits(value, 11, 2, moment.hour) ||
-        !ReadDigits(value, 14, 2, moment.minute) || (withSeconds && !ReadDigits(value, 17, 2, moment.second)))
+    const bool shaped = (value.size() == 16 || withSeconds) && value[10] == ' ' && value[13] == ':' &&
+                        (!withSeconds || value[16] == ':');
+    if (!shaped || !ReadDigits(value, 11, 2, moment.hour) || !ReadDigits(value, 14, 2, moment.minute) ||
+        (withSeconds && !ReadDigits(value, 17, 2, moment.second)) || moment.hour > 23 || moment.minute > 59 ||
+        moment.second > 59)
         Refuse(option, value, wanted);
-    if (!IsValidDate(moment.date.year, moment.date.month, moment.date.day) || moment.hour > 23 ||
-        moment.minute > 59 || moment.second > 59)
-        Refuse(option, value, wanted);
-    return moment;
+    when.moment = moment;
+    return when;
 }
 
 std::string ReadNarrowText(std::string_view option, std::string_view value)

@@ -33,4 +33,21 @@ private:
     LocalDateTime at_;
 };
 
+// Another clock's time of day on a day of its own: a command that reports on a chosen day reads
+// this, and runs as if the clock showed that date.
+class OnDayClock final : public Clock {
+public:
+    OnDayClock(const Date& day, const Clock& timeOfDay) : day_(day), timeOfDay_(timeOfDay) {}
+    LocalDateTime Now() const override
+    {
+        LocalDateTime now = timeOfDay_.Now();
+        now.date = day_;
+        return now;
+    }
+
+private:
+    Date day_;
+    const Clock& timeOfDay_;
+};
+
 } // namespace hohmodar

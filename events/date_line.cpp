@@ -15,6 +15,22 @@ std::string Padded(int value, int width)
 
 } // namespace
 
+std::string ChosenDayLine(const Date& day)
+{
+    static const std::string kWeekdays[7] = {
+        Windows1251("Понедельник"), Windows1251("Вторник"), Windows1251("Среда"),   Windows1251("Четверг"),
+        Windows1251("Пятница"),     Windows1251("Суббота"), Windows1251("Воскресенье"),
+    };
+    static const std::string kMonths[12] = {
+        Windows1251("января"),   Windows1251("февраля"), Windows1251("марта"),  Windows1251("апреля"),
+        Windows1251("мая"),      Windows1251("июня"),    Windows1251("июля"),   Windows1251("августа"),
+        Windows1251("сентября"), Windows1251("октября"), Windows1251("ноября"), Windows1251("декабря"),
+    };
+    static const std::string kYear = Windows1251(" года");
+    return kWeekdays[WeekdayOf(day) - 1] + ", " + std::to_string(day.day) + ' ' + kMonths[day.month - 1] + ' ' +
+           std::to_string(day.year) + kYear;
+}
+
 std::string DateLine(const LocalDateTime& now, const RegionalSettings& settings)
 {
     static const std::string kOpening = Windows1251("На часах ");

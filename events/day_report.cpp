@@ -6,6 +6,30 @@
 #include "events/windows1251.h"
 
 namespace hohmodar {
+namespace {
+
+// The report under its first line, inside one batch.
+void WriteReport(ReportView& view, const FileLookup& dataFiles, const std::string& firstLine,
+                 const Clock& clock, const RegionalSettings& settings)
+{
+    UpdateBatch batch(view);
+    view.Clear();
+    view.MakeVisible();
+    view.AddLine(firstLine, clGreen, true);
+
+    const KeyContext context{clock, settings};
+    for (const EventFile& file : EventFiles()) {
+        ReportEventFile(view, dataFiles, file.fileName, file.sections, file.heading, file.color, file.bold, context);
+        view.AddLine("", clBlack, false);
+    }
+
+    view.AddLine(DeveloperSiteLine(), clRed, true);
+    view.AddLine("", clBlack, false);
+    view.AddLine(SponsorParagraph(), clGreen, true);
+    view.GoToTop();
+}
+
+} // namespace
 
 const std::vector<EventFile>& EventFiles()
 {
@@ -24,20 +48,25 @@ const std::vector<EventFile>& EventFiles()
 void ShowDayReport(ReportView& view, const FileLookup& dataFiles, const Clock& clock,
                    const RegionalSettings& settings)
 {
+    WriteReport(view, dataFiles, DateLine(clock.Now(), settings), clock, settings);
+}
+
+void ShowDayReportOn(ReportView& view, const FileLookup& dataFiles, const Date& day, const Clock& clock,
+                     const RegionalSettings& settings)
+{
+    const OnDayClock onDay(day, clock);
+    WriteReport(view, dataFiles, ChosenDayLine(day), onDay, settings);
+}
+
+void ShowDayEntries(ReportView& view, const FileLookup& dataFiles, const Clock& clock,
+                    const RegionalSettings& settings)
+{
     UpdateBatch batch(view);
     view.Clear();
     view.MakeVisible();
-    view.AddLine(DateLine(clock.Now(), settings), clGreen, true);
-
     const KeyContext context{clock, settings};
-    for (const EventFile& file : EventFiles()) {
+    for (const EventFile& file : EventFiles())
         ReportEventFile(view, dataFiles, file.fileName, file.sections, file.heading, file.color, file.bold, context);
-        view.AddLine("", clBlack, false);
-    }
-
-    view.AddLine(DeveloperSiteLine(), clRed, true);
-    view.AddLine("", clBlack, false);
-    view.AddLine(SponsorParagraph(), clGreen, true);
     view.GoToTop();
 }
 

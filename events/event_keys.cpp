@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/exceptions.h"
+#include "events/church_keys.h"
 #include "events/key_parser.h"
 
 namespace hohmodar {
@@ -86,6 +87,14 @@ Date NthWeekdayOfMonth(std::int32_t month, std::int32_t weekday, std::int32_t n,
     return AddDays(last, toLast + 7 * (1 - std::llabs(n)));
 }
 
+std::optional<Date> ChurchKeyToDate(std::string_view key, const KeyContext& context)
+{
+    const auto church = ParseChurchKey(key);
+    if (!church)
+        return std::nullopt;
+    return ChurchKeyDate(*church, context.clock.Now().date.year);
+}
+
 bool KeyFallsOnToday(std::string_view key, std::string_view todayText, const KeyContext& context)
 {
     // Today's text holds no letters, so comparing with it ignoring letter case is plain equality. A
@@ -94,6 +103,13 @@ bool KeyFallsOnToday(std::string_view key, std::string_view todayText, const Key
     // runs only for a key that already equals today's text.
     if (HasRuleMarker(key)) {
         const auto date = RuleToDate(key, context);
+        return date && DayMonthText(*date) == todayText;
+    }
+    // A date begins with a blank or a digit, so a key that begins with a letter falls on no day
+    // under the two old kinds: only such keys reach the church-year kinds, and only those whose
+    // first letter may start one pay for their parser.
+    if (MayStartChurchKey(key)) {
+        const auto date = ChurchKeyToDate(key, context);
         return date && DayMonthText(*date) == todayText;
     }
     return key == todayText && RecognizeDate(key, context).has_value();

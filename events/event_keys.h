@@ -29,6 +29,11 @@ std::optional<Date> RecognizeDate(std::string_view key, const KeyContext& contex
 // Nothing when the key holds no "WDM"; otherwise the date its rule names in the current year.
 std::optional<Date> RuleToDate(std::string_view key, const KeyContext& context);
 
+// Nothing unless the key is a church-year key (Paskha, Easter, JDD.MM); otherwise the day it names
+// in the current year, nothing when that year has none (J29.02 outside the Julian leap years).
+// Raises std::out_of_range for a current year outside 1..9999.
+std::optional<Date> ChurchKeyToDate(std::string_view key, const KeyContext& context);
+
 // The n-th (n < 0: n-th from last; 0: a week after the last) weekday w of month m in the current year.
 // Raises EConvertError for a month outside 1..12.
 Date NthWeekdayOfMonth(std::int32_t month, std::int32_t weekday, std::int32_t n, const KeyContext& context);

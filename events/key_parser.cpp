@@ -1,5 +1,7 @@
-// The two kinds of event-date key. Parsing stops at fields; what day they name is worked out apart
-// (NthWeekdayOfMonth for rules, the calendar check in RecognizeDate for dates).
+// The event-date keys. Parsing stops at fields; what day they name is worked out apart
+// (NthWeekdayOfMonth for rules, the calendar check in RecognizeDate for dates, ChurchKeyDate for the
+// church year). The match test tries them in this order: a date, a rule, a church-year key, so a
+// key that either of the first two reads keeps that meaning.
 //
 // Date key (sep = the regional date separator; blanks = spaces, allowed before every number and
 // separator and at the end; a number reads digits while its value is below 1000):
@@ -24,14 +26,34 @@
 //
 //   Fields past the end of the key are empty and so take their defaults: "WDM" alone is
 //   (1, -1, 1). Every field is read with IntOrDefault, so "WDM71.$C" names December.
+//
+// Church-year key (letter case ignored; the whole key, with no blanks and no defaults):
+//
+//   kind           form                                   example -> fields
+//   Pascha         "paskha" [sign, 1 to 3 digits]         Paskha       -> OrthodoxPascha, offset 0
+//                                                         paskha+49    -> OrthodoxPascha, offset 49
+//   Easter         "easter" [sign, 1 to 3 digits]         EASTER-2     -> WesternEaster, offset -2
+//   Julian date    "j", 2 digits, ".", 2 digits           j07.01       -> Julian, day 7, month 1
+//
+//   sign is "+" or "-". The Julian day must exist in its month in a leap year: J29.02 is a key,
+//   J31.02 and J00.01 are not. The "." and the day-then-month order are fixed, whatever the
+//   regional settings say. A church-year key begins with a letter, and a date never does.
 #include "events/key_parser.h"
 
+#include <initializer_list>
+#include <utility>
+
+#include "core/date.h"
 #include "core/int_or_default.h"
+#include "core/narrow_text.h"
+#include "profile/name_fold.h"
 
 namespace hohmodar {
 namespace {
 
 constexpr std::string_view kRuleMarker = "WDM";
+constexpr std::string_view kPaskha = "paskha";
+constexpr std::string_view kEaster = "easter";
 
 // Takes up to count characters off the front of text; fewer when it is shorter.
 std::string_view Take(std::string_view& text, std::size_t count)
@@ -39,6 +61,33 @@ std::string_view Take(std::string_view& text, std::size_t count)
     const std::string_view field = text.substr(0, count);
     text.remove_prefix(field.size());
     return field;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Takes the word off the front of text when text starts with it in any letter case.
+bool TakeWord(std::string_view& text, std::string_view word)
+{
+    if (!NamesEqual(text.substr(0, word.size()), word, FoldTableFor(SelectedCodePage())))
+        return false;
+    text.remove_prefix(word.size());
+    return true;
+}
+
+std::optional<ChurchKey> JulianDayMonth(std::string_view text)
+{
+    if (text.size() != 5 || !IsDigit(text[0]) || !IsDigit(text[1]) || text[2] != '.' || !IsDigit(text[3]) ||
+        !IsDigit(text[4]))
+        return std::nullopt;
+    const int day = (text[0] - '0') * 10 + (text[1] - '0');
+    const int month = (text[3] - '0') * 10 + (text[4] - '0');
+    // A day of the month in a leap year: 29.02 is one.
+    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(2024, month))
+        return std::nullopt;
+    return ChurchKey{ChurchKeyKind::Julian, 0, day, month};
 }
 
 class DateScanner {
@@ -90,6 +139,22 @@ private:
 
 } // namespace
 
+std::optional<int> FeastOffset(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    if ((text.front() != '+' && text.front() != '-') || text.size() < 2 || text.size() > 4)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text.substr(1)) {
+        if (!IsDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return text.front() == '-' ? -value : value;
+}
+
+
 // A plain loop: keys are a few characters long, too short for a library search to pay off.
 bool HasRuleMarker(std::string_view key)
 {
@@ -115,6 +180,33 @@ std::optional<WeekdayRule> ParseRuleKey(std::string_view key)
     Take(rest, 1);
     rule.month = IntOrDefault(rest, 1);
     return rule;
+}
+
+bool MayStartChurchKey(std::string_view key)
+{
+    if (key.empty())
+        return false;
+    // The ASCII letters' cases differ in one bit; the report asks this of every key, so it stays a
+    // look at one byte.
+    const char first = static_cast<char>(key.front() | 0x20);
+    return first == kPaskha.front() || first == kEaster.front() || first == 'j';
+}
+
+std::optional<ChurchKey> ParseChurchKey(std::string_view key)
+{
+    std::string_view rest = key;
+    for (const auto& [word, kind] : {std::pair{kPaskha, ChurchKeyKind::OrthodoxPascha},
+                                     std::pair{kEaster, ChurchKeyKind::WesternEaster}}) {
+        if (TakeWord(rest, word)) {
+            const auto offset = FeastOffset(rest);
+            if (!offset)
+                return std::nullopt;
+            return ChurchKey{kind, *offset, 0, 0};
+        }
+    }
+    if (TakeWord(rest, "j"))
+        return JulianDayMonth(rest);
+    return std::nullopt;
 }
 
 std::optional<DateKeyNumbers> ParseDateKey(std::string_view key, char dateSeparator, DateOrder order)

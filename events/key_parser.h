@@ -34,4 +34,30 @@ struct DateKeyNumbers {
 
 std::optional<DateKeyNumbers> ParseDateKey(std::string_view key, char dateSeparator, DateOrder order);
 
+enum class ChurchKeyKind {
+    OrthodoxPascha, // "Paskha", "Paskha+N", "Paskha-N"
+    WesternEaster,  // "Easter", "Easter+N", "Easter-N"
+    Julian,         // "JDD.MM"
+};
+
+// The fields of a church-year key, as read; the day they name comes from ChurchKeyDate.
+struct ChurchKey {
+    ChurchKeyKind kind = ChurchKeyKind::OrthodoxPascha;
+    int offset = 0; // the feasts: days after (negative: before) it, -999..999
+    int day = 0;    // Julian: 1..31, a day the month has in a Julian leap year
+    int month = 0;  // Julian: 1..12
+
+    friend bool operator==(const ChurchKey&, const ChurchKey&) = default;
+};
+
+// True when the key's first character may begin a church-year key (P, E or J in either case): the
+// only keys the match test needs to hand to ParseChurchKey.
+bool MayStartChurchKey(std::string_view key);
+
+// What follows a feast's name in a key: nothing (0), or a sign and one to three digits.
+std::optional<int> FeastOffset(std::string_view text);
+
+// Nothing unless the whole key, in any letter case and with no blanks, is one of the three forms.
+std::optional<ChurchKey> ParseChurchKey(std::string_view key);
+
 } // namespace hohmodar

@@ -1,10 +1,13 @@
 // Random keys against the match test, under random dates and regional settings. Besides crashes it
-// checks the match test against the plain reading (date first, then rule), and that every date it
-// names is a real one in the rule's weekday.
+// checks the match test against the plain reading (date first, then rule, then church-year key),
+// that every date it names is a real one in the rule's weekday, that a feast key's day is its
+// offset from a Sunday of the feast's window, and that a Julian key's day is that Julian date by the
+// Julian day numbers of both calendars.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +15,8 @@
 #include "core/date.h"
 #include "core/exceptions.h"
 #include "core/regional_settings.h"
+#include "events/church_dates.h"
+#include "events/church_keys.h"
 #include "events/event_keys.h"
 #include "events/key_parser.h"
 
@@ -54,8 +59,53 @@ bool PlainMatch(std::string_view key, std::string_view today, const KeyContext& 
 {
     if (RecognizeDate(key, context))
         return SameIgnoringAsciiCase(key, today);
-    const auto date = RuleToDate(key, context);
-    return date && SameIgnoringAsciiCase(DayMonth(*date), today);
+    if (const auto date = RuleToDate(key, context))
+        return SameIgnoringAsciiCase(DayMonth(*date), today);
+    const auto date = ChurchKeyToDate(key, context);
+    return date && DayMonth(*date) == today;
+}
+
+// The standard day numbers, counted apart from the code under test.
+long JulianDayNumber(int year, int month, int day, bool julianCalendar)
+{
+    const long a = (14 - month) / 12;
+    const long y = year + 4800L - a;
+    const long m = month + 12 * a - 3;
+    const long common = day + (153 * m + 2) / 5 + 365 * y + y / 4;
+    return julianCalendar ? common - 32083 : common - y / 100 + y / 400 - 32045;
+}
+
+bool IsJulianDate(int year, int month, int day)
+{
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return day >= 1 && day <= kDays[month - 1] + (month == 2 && year % 4 == 0 ? 1 : 0);
+}
+
+void CheckChurchKeyDate(const ChurchKey& church, int year, const std::optional<Date>& date)
+{
+    if (church.kind != ChurchKeyKind::Julian) {
+        Check(date.has_value());
+        const Date feast = AddDays(*date, -church.offset);
+        Check(feast.year == year && WeekdayOf(feast) == 7);
+        const long number = JulianDayNumber(feast.year, feast.month, feast.day, false);
+        const bool julian = church.kind == ChurchKeyKind::OrthodoxPascha;
+        Check(number >= JulianDayNumber(year, 3, 22, julian) && number <= JulianDayNumber(year, 4, 25, julian));
+        return;
+    }
+    // The day of the year whose Julian date is the key's, if the year has one.
+    const long first = JulianDayNumber(year, 1, 1, false);
+    const long last = JulianDayNumber(year, 12, 31, false);
+    std::optional<long> expected;
+    for (const int julianYear : {year - 1, year, year + 1}) {
+        if (!IsJulianDate(julianYear, church.month, church.day))
+            continue;
+        const long number = JulianDayNumber(julianYear, church.month, church.day, true);
+        if (number >= first && number <= last)
+            expected = number;
+    }
+    Check(date.has_value() == expected.has_value());
+    if (date)
+        Check(JulianDayNumber(date->year, date->month, date->day, false) == *expected);
 }
 
 } // namespace
@@ -95,9 +145,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Check(falls == PlainMatch(key, today, context));
-    // The day only matters through its text, so any key that falls today names today's day.
-    if (falls && !rule)
+    const auto church = ParseChurchKey(key);
+    // The day only matters through its text, so any fixed key that falls today names today's day.
+    if (falls && !rule && !church)
         Check(SameIgnoringAsciiCase(key, today));
+
+    if (church) {
+        // A church-year key is never read as one of the old kinds.
+        Check(!rule && !RecognizeDate(key, context) && MayStartChurchKey(key));
+        const auto date = ChurchKeyToDate(key, context);
+        CheckChurchKeyDate(*church, year, date);
+        Check(falls == (date && DayMonth(*date) == today));
+        Check(ParseChurchKey(ChurchKeyText(*church)) == church);
+    }
 
     if (rule && rule->month >= 1 && rule->month <= 12) {
         const Date date = NthWeekdayOfMonth(rule->month, rule->weekday, rule->occurrence, context);

@@ -7,25 +7,33 @@
 
 #include "core/date.h"
 #include "core/narrow_text.h"
+#include "events/key_parser.h"
 #include "profile/name_fold.h"
 
 namespace hohmodar {
 namespace {
 
-const std::string kEaster = "a date relative to Easter";
 const std::string kChinese = "a date of the Chinese calendar";
 const std::string kMoon = "a phase of the moon";
 const std::string kSun = "an equinox or a solstice";
 
+// A date with a name of its own: a feast that an event key names, or one that it cannot.
 struct SpecialName {
     const char* name;
-    const std::string* reason;
+    const std::string* reason; // why it is left out; nullptr for a feast
+    ChurchKeyKind feast = ChurchKeyKind::OrthodoxPascha;
 };
 
 constexpr std::array kSpecialNames{
-    SpecialName{"Easter", &kEaster},        SpecialName{"Paskha", &kEaster},      SpecialName{"ChineseNewYear", &kChinese},
-    SpecialName{"NewMoon", &kMoon},         SpecialName{"FullMoon", &kMoon},      SpecialName{"MarEquinox", &kSun},
-    SpecialName{"SepEquinox", &kSun},       SpecialName{"JunSolstice", &kSun},    SpecialName{"DecSolstice", &kSun},
+    SpecialName{"Easter", nullptr, ChurchKeyKind::WesternEaster},
+    SpecialName{"Paskha", nullptr, ChurchKeyKind::OrthodoxPascha},
+    SpecialName{"ChineseNewYear", &kChinese},
+    SpecialName{"NewMoon", &kMoon},
+    SpecialName{"FullMoon", &kMoon},
+    SpecialName{"MarEquinox", &kSun},
+    SpecialName{"SepEquinox", &kSun},
+    SpecialName{"JunSolstice", &kSun},
+    SpecialName{"DecSolstice", &kSun},
 };
 
 // Month names in UTF-8; every form of one month stands in its row. "." after a name is dropped
@@ -118,15 +126,6 @@ bool AllDigits(std::string_view text)
     return true;
 }
 
-// A signed offset such as "+2" or "-48".
-std::optional<int> Offset(std::string_view text)
-{
-    if (text.size() < 2 || (text[0] != '+' && text[0] != '-') || !AllDigits(text.substr(1)) || text.size() > 4)
-        return std::nullopt;
-    const int value = std::stoi(std::string(text.substr(1)));
-    return text[0] == '-' ? -value : value;
-}
-
 struct Weekday {
     int weekday = 0;
     std::optional<int> occurrence; // none for a weekday alone
@@ -140,7 +139,7 @@ std::optional<Weekday> ReadWeekday(std::string_view field, const FoldTable& fold
         const std::string_view rest = field.substr(std::string_view(name).size());
         if (rest.empty())
             return Weekday{number, std::nullopt};
-        if (const auto offset = Offset(rest))
+        if (const auto offset = FeastOffset(rest))
             return Weekday{number, *offset};
         for (const auto& [ordinal, occurrence] : kOrdinals)
             if (NamesEqual(rest, ordinal, fold))
@@ -155,7 +154,7 @@ struct Field {
     Kind kind = Kind::Other;
     int number = 0; // the number, or the month
     Weekday weekday;
-    const std::string* reason = nullptr;
+    std::optional<CalendarDate> special;
 };
 
 Field Classify(std::string_view text, const CalendarNames& names)
@@ -173,9 +172,9 @@ Field Classify(std::string_view text, const CalendarNames& names)
     } else if (const auto weekday = ReadWeekday(text, fold)) {
         field.kind = Field::Kind::Weekday;
         field.weekday = *weekday;
-    } else if (const std::string* reason = names.ReasonFor(text)) {
+    } else if (auto special = names.Special(text)) {
         field.kind = Field::Kind::Special;
-        field.reason = reason;
+        field.special = std::move(special);
     }
     return field;
 }
@@ -239,7 +238,7 @@ CalendarDate FromOneField(const Field& field)
     case Field::Kind::Number:
         return Omit("a day of every month");
     case Field::Kind::Special:
-        return Omit(*field.reason);
+        return *field.special;
     case Field::Kind::Other:
         break;
     }
@@ -251,7 +250,9 @@ CalendarDate FromTwoFields(const Field& first, const Field& second)
     using Kind = Field::Kind;
     for (const Field* field : {&first, &second})
         if (field->kind == Kind::Special)
-            return Omit(*field->reason);
+            return std::holds_alternative<CalendarOmission>(*field->special)
+                       ? *field->special
+                       : Omit("a feast's day with another field beside it");
     if (first.kind == Kind::Star || second.kind == Kind::Star) {
         const bool ofAMonth = first.kind == Kind::Month || second.kind == Kind::Month;
         return Omit(ofAMonth ? "every day of a month" : "a day of every month");
@@ -270,36 +271,49 @@ CalendarDate FromTwoFields(const Field& first, const Field& second)
 
 } // namespace
 
-CalendarNames::CalendarNames(unsigned codePage) : codePage_(codePage)
+CalendarNames::CalendarNames(unsigned codePage) : codePage_(codePage), names_(NameComparator{&FoldTableFor(codePage)})
 {
-    for (const SpecialName& special : kSpecialNames)
-        names_.push_back(Name{special.name, special.reason});
+    for (std::size_t i = 0; i < kSpecialNames.size(); ++i)
+        names_.try_emplace(kSpecialNames[i].name, Name{names_.size(), i});
 }
 
 bool CalendarNames::AddAlias(std::string_view name, std::string_view alias)
 {
     const FoldTable& fold = FoldTableFor(codePage_);
-    for (const SpecialName& special : kSpecialNames) {
-        if (NamesEqual(name, special.name, fold)) {
+    for (std::size_t i = 0; i < kSpecialNames.size(); ++i) {
+        if (NamesEqual(name, kSpecialNames[i].name, fold)) {
             if (!alias.empty())
-                names_.push_back(Name{std::string(alias), special.reason});
+                names_.try_emplace(std::string(alias), Name{names_.size(), i});
             return true;
         }
     }
     return false;
 }
 
-const std::string* CalendarNames::ReasonFor(std::string_view field) const
+std::optional<CalendarDate> CalendarNames::Special(std::string_view field) const
 {
-    const FoldTable& fold = FoldTableFor(codePage_);
-    for (const Name& name : names_) {
-        if (!StartsWithIgnoringCase(field, name.name, fold))
-            continue;
-        const std::string_view rest = field.substr(name.name.size());
-        if (rest.empty() || Offset(rest))
-            return name.reason;
-    }
-    return nullptr;
+    // The field is a name alone, or a name and an offset: the one split that leaves a sign and one to
+    // three digits at the end.
+    const Name* best = nullptr;
+    int bestOffset = 0;
+    const auto consider = [&](std::string_view name, int offset) {
+        const auto found = names_.find(name);
+        if (found != names_.end() && (!best || found->second.added < best->added)) {
+            best = &found->second;
+            bestOffset = offset;
+        }
+    };
+    consider(field, 0);
+    const std::size_t sign = field.find_last_not_of("0123456789");
+    if (sign != std::string_view::npos)
+        if (const std::optional<int> offset = FeastOffset(field.substr(sign)))
+            consider(field.substr(0, sign), *offset);
+    if (!best)
+        return std::nullopt;
+    const SpecialName& special = kSpecialNames[best->special];
+    if (special.reason != nullptr)
+        return Omit(*special.reason);
+    return CalendarFeast{special.feast, bestOffset};
 }
 
 CalendarDate ReadCalendarDate(std::string_view datePart, const CalendarNames& names)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/whole_file.h"
+#include "events/church_keys.h"
 #include "packs/calendar_dates.h"
 #include "packs/profile_output.h"
 #include "packs/source_text.h"
@@ -17,10 +18,11 @@ namespace {
 
 constexpr std::string_view kLineBreak = "%n";
 
-// Sorts the keys in the order of the year: by month, the fixed days before the rules.
+// Sorts the keys in the order of the year: by month, the fixed days before the rules; then the days
+// that move with a feast, which have no month of their own, by feast and in the order of the days.
 struct KeyOrder {
-    int month = 0;
-    int kind = 0; // 0 a fixed day, 1 a rule
+    int month = 0; // 13 for the feasts
+    int kind = 0;  // 0 a fixed day, 1 a rule; for the feasts, the feast
     int first = 0;
     int second = 0;
     auto operator<=>(const KeyOrder&) const = default;
@@ -30,6 +32,8 @@ KeyOrder OrderOf(const CalendarDate& date)
 {
     if (const auto* day = std::get_if<CalendarDay>(&date))
         return {day->month, 0, day->day, 0};
+    if (const auto* feast = std::get_if<CalendarFeast>(&date))
+        return {13, static_cast<int>(feast->feast), feast->offset, 0};
     const auto& rule = std::get<CalendarRule>(date);
     // First, second, ... fourth, then fourth from last ... last.
     return {rule.month, 1, rule.occurrence > 0 ? rule.occurrence : 10 + rule.occurrence, rule.weekday};
@@ -37,6 +41,8 @@ KeyOrder OrderOf(const CalendarDate& date)
 
 std::string KeyOf(const CalendarDate& date)
 {
+    if (const auto* feast = std::get_if<CalendarFeast>(&date))
+        return ChurchKeyText(ChurchKey{feast->feast, feast->offset, 0, 0});
     char key[32];
     if (const auto* day = std::get_if<CalendarDay>(&date)) {
         std::snprintf(key, sizeof key, "%02d.%02d", day->day, day->month);

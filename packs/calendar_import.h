@@ -39,7 +39,7 @@ struct CalendarOmitted {
 };
 
 struct CalendarImport {
-    std::string eventFile; // one section of DD.MM and WDM keys, ready to be written
+    std::string eventFile; // one section of DD.MM, WDM, Paskha and Easter keys, ready to be written
     std::size_t keys = 0;
     std::size_t entries = 0;   // the entries written
     std::size_t files = 0;     // the files read, includes among them
@@ -48,9 +48,10 @@ struct CalendarImport {
     std::vector<CalendarOmitted> omitted;
 };
 
-// The entries of the sources as the section: one key for each day or rule, in the order of the
-// year, its entries joined with "%n" in the order they were read, since the day report shows the
-// first value of a repeated key. The section name is narrow text; so is everything written.
+// The entries of the sources as the section: one key for each day, rule or day counted from a feast,
+// in the order of the year and the feast days after it, its entries joined with "%n" in the order they
+// were read, since the day report shows the first value of a repeated key. The section name is narrow
+// text; so is everything written.
 CalendarImport ImportCalendar(std::span<const CalendarSource> sources, const std::string& section, unsigned codePage,
                               const CalendarIncludeReader& readInclude,
                               std::span<const std::filesystem::path> calendarFolders = {&kSystemCalendarFolder, 1});

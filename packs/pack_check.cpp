@@ -153,6 +153,25 @@ bool HasMarkerInAnyCase(std::string_view key, const FoldTable& fold)
     return false;
 }
 
+bool StartsWithWord(std::string_view key, std::string_view word, const FoldTable& fold)
+{
+    return key.size() >= word.size() && NamesEqual(key.substr(0, word.size()), word, fold);
+}
+
+// What is wrong with a key that looks meant for a church-year kind but is none, or nullptr for a
+// key that does not look so: a feast's name, or J and a digit.
+const char* MalformedChurchKey(std::string_view key, const FoldTable& fold)
+{
+    if (StartsWithWord(key, "Paskha", fold) || StartsWithWord(key, "Easter", fold))
+        return "a feast key is Paskha or Easter alone, or followed by + or - and one to three digits";
+    const auto digit = [key](std::size_t at) { return at < key.size() && key[at] >= '0' && key[at] <= '9'; };
+    if (!StartsWithWord(key, "J", fold) || !digit(1))
+        return nullptr;
+    if (key.size() == 6 && digit(2) && key[3] == '.' && digit(4) && digit(5))
+        return "no such day in the Julian calendar, even in a leap year";
+    return "a Julian key is J and a date written DD.MM";
+}
+
 // Why the key falls on no day, or why it stops the report; nothing for a key that names a day.
 void CheckKey(Checker& checker, std::string_view section, std::size_t line, std::string_view key,
               const KeyContext& context)
@@ -176,11 +195,15 @@ void CheckKey(Checker& checker, std::string_view section, std::size_t line, std:
         }
         return;
     }
+    if (ParseChurchKey(key))
+        return;
     std::string message = "neither a DD.MM date nor a WDM rule: the key falls on no day";
     if (ParseDateKey(key, context.settings.dateSeparator, DateOrderOf(context.settings.shortDateFormat)))
         message = "no such day: the key falls on no day";
     else if (HasMarkerInAnyCase(key, checker.Fold()))
         message = "the rule marker must be WDM in capitals: the key falls on no day";
+    else if (const char* church = MalformedChurchKey(key, checker.Fold()))
+        message = std::string(church) + ": the key falls on no day";
     checker.Add(Severity::Warning, section, line, key, std::move(message));
 }
 

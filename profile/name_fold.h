@@ -17,6 +17,7 @@ bool NameLess(std::string_view a, std::string_view b, const FoldTable& fold);
 
 // NameLess as the order of a standard container.
 struct NameComparator {
+    using is_transparent = void; // finds by a view as well as by a string
     const FoldTable* fold;
     bool operator()(std::string_view a, std::string_view b) const { return NameLess(a, b, *fold); }
 };

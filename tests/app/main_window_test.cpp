@@ -173,6 +173,7 @@ TEST_F(MainWindow, MenuHoldsItsItemsInOrderWithTheirImagesAndNoAccelerators)
          QStringLiteral("Книга"),
          {{"N4", QStringLiteral("Читать анекдоты"), 0},
           {"N5", QStringLiteral("Смотреть события"), 2},
+          {"N11", QStringLiteral("События на дату…"), 2},
           {"N10", QStringLiteral("Анекдоты онлайн"), 10},
           {"N3", QString(), -1},
           {"N2", QStringLiteral("Закрыть"), 4}}},

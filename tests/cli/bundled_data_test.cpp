@@ -94,6 +94,25 @@ TEST(BundledData, MothersDayIsTheLastSundayOfNovember)
     }
 }
 
+// Pascha by the Orthodox reckoning, Trinity 49 days after it, and the Nativity on the old-style
+// 25 December: each on its day and on neither day beside it.
+TEST(BundledData, TheMovableFeastsAndTheNativityFallOnTheirDays)
+{
+    std::vector<std::pair<Date, const char*>> feasts;
+    for (const Date pascha : {Date{2025, 4, 20}, Date{2026, 4, 12}, Date{2027, 5, 2}}) {
+        feasts.emplace_back(pascha, "Светлое Христово Воскресение");
+        feasts.emplace_back(AddDays(pascha, 49), "День Святой Троицы");
+        feasts.emplace_back(Date{pascha.year, 1, 7}, "Рождество Христово");
+    }
+    for (const auto& [day, name] : feasts) {
+        SCOPED_TRACE(std::string(name) + " " + std::to_string(day.day) + "." + std::to_string(day.month) + "." +
+                     std::to_string(day.year));
+        EXPECT_TRUE(Shows(EntriesOn(day), name));
+        EXPECT_FALSE(Shows(EntriesOn(AddDays(day, -1)), name));
+        EXPECT_FALSE(Shows(EntriesOn(AddDays(day, 1)), name));
+    }
+}
+
 TEST(BundledData, TheCheckerFindsNothing)
 {
     const CliRun run = RunCli({"check", "--data", BundledData().string()});

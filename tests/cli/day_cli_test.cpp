@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 
 #include "cli_runner.h"
@@ -189,6 +190,72 @@ TEST(CliDay, AMachineWithoutALocaleForDatesGetsTheRussianReport)
     const CliRun unknown = RunCli({"day", "--locale", "xx_YY"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.err, "hohmodar-cli: --locale: no locale \"xx_YY\" is known (see hohmodar-cli --help)\n");
+}
+
+// A day alone is that day at the current time of day: the report is the one of a moment on it.
+TEST(CliDay, ADayAloneIsThatDayAtTheCurrentTimeOfDay)
+{
+    const auto day = Day(Fixture("day").string(), {"--at", "2008-03-08", "--locale", "ru_RU", "--json"});
+    const auto moment = Day(Fixture("day").string(), {"--at", "2008-03-08 21:07", "--locale", "ru_RU", "--json"});
+    ASSERT_EQ(day.size(), moment.size());
+    ASSERT_FALSE(day.empty());
+    const std::regex dateLine(R"(\{"text": "На часах суббота, 8 март 2008, ([01][0-9]|2[0-3]):[0-5][0-9]\.", .*)");
+    EXPECT_TRUE(std::regex_match(day[0], dateLine)) << day[0];
+    EXPECT_TRUE(std::equal(day.begin() + 1, day.end(), moment.begin() + 1));
+}
+
+// Each day's report under its own first line, the rule keys in each day's own year.
+TEST(CliDay, DaysGivesEachDaysReportUnderItsName)
+{
+    const auto objects =
+        Day(Fixture("day").string(), {"--at", "2008-03-07 09:30", "--days", "3", "--locale", "ru_RU", "--json"});
+    ASSERT_EQ(objects.size(), 10u + 12u + 11u);
+    EXPECT_EQ(objects[0], JsonLine("Пятница, 7 марта 2008 года", "#008000", true));
+    EXPECT_EQ(objects[1], kEmpty);
+    EXPECT_EQ(objects[10], JsonLine("Суббота, 8 марта 2008 года", "#008000", true));
+    EXPECT_EQ(objects[11], JsonLine("Праздники сегодняшнего дня:\\rМеждународный женский день", "#FF0000", true));
+    EXPECT_EQ(objects[15], JsonLine("Знаменитости:\\rВторая суббота марта\\rв две строки", "#800000", true));
+    EXPECT_EQ(objects[22], JsonLine("Воскресенье, 9 марта 2008 года", "#008000", true));
+    EXPECT_EQ(objects[23], JsonLine("Праздники сегодняшнего дня:\\rНе сегодня", "#FF0000", true));
+    EXPECT_TRUE(objects.back().ends_with("\", \"color\": \"#008000\", \"bold\": true}")) << objects.back();
+
+    // The second Saturday of March is the 8th in 2008 and the 14th in 2009.
+    const auto text = Day(Fixture("day").string(), {"--at", "2009-03-08", "--days", "1", "--locale", "ru_RU"});
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text[0], "Воскресенье, 8 марта 2009 года");
+    EXPECT_EQ(std::count(text.begin(), text.end(), "Вторая суббота марта"), 0);
+    const auto newYear = Day(Fixture("day").string(), {"--at", "2008-12-31", "--days", "2", "--locale", "ru_RU"});
+    EXPECT_EQ(std::count(newYear.begin(), newYear.end(), "Четверг, 1 января 2009 года"), 1);
+}
+
+TEST(CliDay, BriefShowsOnlyTheEntries)
+{
+    const std::vector<std::string> eighth{"Праздники сегодняшнего дня:", "Международный женский день",
+                                          "Знаменитости:", "Вторая суббота марта", "в две строки"};
+    EXPECT_EQ(Day(Fixture("day").string(), {"--at", "2008-03-08 21:07", "--brief", "--locale", "ru_RU"}), eighth);
+
+    std::vector<std::string> twoDays = eighth;
+    twoDays.insert(twoDays.end(), {"Праздники сегодняшнего дня:", "Не сегодня"});
+    EXPECT_EQ(Day(Fixture("day").string(), {"--at", "2008-03-08", "--days", "2", "--brief", "--locale", "ru_RU"}),
+              twoDays);
+
+    EXPECT_EQ(Day(Fixture("day").string(), {"--at", "2008-03-08", "--brief", "--json", "--locale", "ru_RU"}),
+              (std::vector<std::string>{
+                  JsonLine("Праздники сегодняшнего дня:\\rМеждународный женский день", "#FF0000", true),
+                  JsonLine("Знаменитости:\\rВторая суббота марта\\rв две строки", "#800000", true)}));
+    EXPECT_TRUE(Day(Fixture("day").string(), {"--at", "2008-03-07", "--brief", "--locale", "ru_RU"}).empty());
+}
+
+// A failing day ends the run: the days after it are not reported.
+TEST(CliDay, DaysStopAtTheFirstDayThatFails)
+{
+    const CliRun run = RunCli({"day", "--data", Fixture("month13").string(), "--at", "2008-03-08", "--days", "3",
+                               "--locale", "ru_RU", "--brief"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "''2008.13.1 0:0:0,0'' is not a valid date and time.\n");
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"Праздники сегодняшнего дня:", "Праздник",
+                                                        "Международные дни:", "Международный день",
+                                                        "Знаменательные даты:", "До ключа"}));
 }
 
 } // namespace

@@ -38,6 +38,18 @@ TEST(CheckCommand, FindsEachFaultWithItsLine)
         {"check_not_a_key", 0,
          {"rus_saints.edt:2: warning: [Extended] Christmas: neither a DD.MM date nor a WDM rule: the key falls on no "
           "day"}},
+        // Well-formed church-year keys pass; malformed ones are named for what they were meant to be.
+        {"check_church_keys", 0,
+         {"rus_Orthodox.edt:7: warning: [Extended] Paskha+x: a feast key is Paskha or Easter alone, or followed by + "
+          "or - and one to three digits: the key falls on no day",
+          "rus_Orthodox.edt:8: warning: [Extended] Easter+1234: a feast key is Paskha or Easter alone, or followed by "
+          "+ or - and one to three digits: the key falls on no day",
+          "rus_Orthodox.edt:9: warning: [Extended] J31.02: no such day in the Julian calendar, even in a leap year: "
+          "the key falls on no day",
+          "rus_Orthodox.edt:10: warning: [Extended] J7.01: a Julian key is J and a date written DD.MM: the key falls "
+          "on no day",
+          "rus_Orthodox.edt:11: warning: [Extended] Jubilee: neither a DD.MM date nor a WDM rule: the key falls on no "
+          "day"}},
         {"check_month13", 1,
          {"russian.cdt:5: error: [Dates] WDM71.13: the rule's month 13 lies outside 1 to 12: this key stops every day "
           "report"}},
@@ -220,16 +232,27 @@ TEST(ImportCalendarCommand, ListsTheLinesLeftOutOnTheErrorStream)
     const std::string main = (PackFixture("calendar") / "ru_test" / "calendar.main").string();
     const CliRun run = RunCli({"import-calendar", main, "-o", target, "--section", "Extended"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, target + ": 6 keys in [Extended] from 7 entries of 2 files; 1 characters replaced by \"?\"; "
-                                "1 repeated entries dropped; 6 lines left out\n");
+    EXPECT_EQ(run.out, target + ": 9 keys in [Extended] from 10 entries of 2 files; 1 characters replaced by \"?\"; "
+                                "1 repeated entries dropped; 5 lines left out\n");
     const std::vector<std::string> left = Lines(run.err);
-    ASSERT_EQ(left.size(), 6u);
-    EXPECT_EQ(left[0], main + ":15: left out, a date relative to Easter: Пасха-48\tВеликий Пост");
-    EXPECT_EQ(left[4], main + ":22: left out, an included file that cannot be found or read: "
+    ASSERT_EQ(left.size(), 5u);
+    EXPECT_EQ(left[0], main + ":19: left out, a date marked \"*\" as varying from year to year: 21 дек.*\t"
+                              "Зимнее солнцестояние");
+    EXPECT_EQ(left[3], main + ":22: left out, an included file that cannot be found or read: "
                               "#include <ru_test/missing.cal>");
 
-    const CliRun day = RunCli({"day", "--data", folder.Path().string(), "--at", "2026-11-29 10:00", "--locale", "ru_RU"});
-    EXPECT_NE(day.out.find("Знаменательные даты:\nДень матери\n"), std::string::npos) << day.out;
+    // Pascha falls on 12 April 2026, and the calendar's "Пасха-48" on 23 February.
+    const std::pair<const char*, const char*> days[] = {
+        {"2026-11-29 10:00", "Знаменательные даты:\nДень матери\n"},
+        {"2026-02-23 10:00", "Знаменательные даты:\nВеликий Пост\nПервая неделя\n"},
+        {"2026-04-12 10:00", "Знаменательные даты:\nСветлое Христово Воскресение\n"},
+        {"2026-04-03 10:00", "Знаменательные даты:\nСтрастная пятница\n"},
+    };
+    for (const auto& [at, shown] : days) {
+        SCOPED_TRACE(at);
+        const CliRun day = RunCli({"day", "--data", folder.Path().string(), "--at", at, "--locale", "ru_RU"});
+        EXPECT_NE(day.out.find(shown), std::string::npos) << day.out;
+    }
 }
 
 } // namespace

@@ -48,7 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"month 13", {"day", "--at", "2008-13-01 10:00"}},
                       UsageCase{"a day that does not exist", {"day", "--at", "2009-02-29 10:00"}},
                       UsageCase{"hour 24", {"day", "--at", "2008-03-08 24:00"}},
-                      UsageCase{"no time", {"day", "--at", "2008-03-08"}},
+                      UsageCase{"year 0", {"day", "--at", "0000-03-08"}},
+                      UsageCase{"year 0 with a time", {"day", "--at", "0000-03-08 10:00"}},
+                      UsageCase{"a blank after the day", {"day", "--at", "2008-03-08 "}},
+                      UsageCase{"no days", {"day", "--days", "0"}},
+                      UsageCase{"more days than a leap year has", {"day", "--days", "367"}},
+                      UsageCase{"days not a number", {"day", "--days", "a week"}},
+                      UsageCase{"days past the year 9999", {"day", "--at", "9999-12-31", "--days", "2"}},
+                      UsageCase{"a value for brief", {"day", "--brief=yes"}},
                       UsageCase{"a short year", {"day", "--at", "08-03-08 10:00"}},
                       UsageCase{"two characters", {"day", "--date-separator", "ab"}},
                       UsageCase{"no character", {"day", "--time-separator", ""}},
@@ -72,7 +79,8 @@ TEST(Cli, HelpNamesEveryCommandAndItsOptions)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     for (const char* text :
-         {"hohmodar-cli day [--at \"YYYY-MM-DD HH:MM[:SS]\"] [--data DIR] [--locale NAME]", "[--color auto|always|never]",
+         {"hohmodar-cli day [--at \"YYYY-MM-DD[ HH:MM[:SS]]\"] [--days N] [--brief] [--data DIR] [--locale NAME]",
+          "[--color auto|always|never]",
           "hohmodar-cli anecdotes [-n COUNT] [--seed N] [--data DIR] [--json]",
           "hohmodar-cli export-sql [--data DIR] [-o FILE]", "--help | --version"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;

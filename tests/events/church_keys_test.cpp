@@ -15,27 +15,30 @@ TEST(ChurchKeys, AcceptedFormsGiveTheirFieldsAndDay)
         const char* key;
         ChurchKey fields;
         std::optional<Date> in2023;
+        const char* written; // as an event file writes the fields
     };
     const Case cases[] = {
-        {"Paskha", {OrthodoxPascha, 0, 0, 0}, Date{2023, 4, 16}},
-        {"paskha+49", {OrthodoxPascha, 49, 0, 0}, Date{2023, 6, 4}},
-        {"PASKHA-000", {OrthodoxPascha, 0, 0, 0}, Date{2023, 4, 16}},
-        {"pAsKhA+007", {OrthodoxPascha, 7, 0, 0}, Date{2023, 4, 23}},
-        {"Paskha-999", {OrthodoxPascha, -999, 0, 0}, Date{2020, 7, 21}},
-        {"Easter", {WesternEaster, 0, 0, 0}, Date{2023, 4, 9}},
-        {"EASTER-2", {WesternEaster, -2, 0, 0}, Date{2023, 4, 7}},
-        {"easter+300", {WesternEaster, 300, 0, 0}, Date{2024, 2, 3}},
-        {"J07.01", {Julian, 0, 7, 1}, Date{2023, 1, 20}},
-        {"j25.12", {Julian, 0, 25, 12}, Date{2023, 1, 7}},
-        {"J31.12", {Julian, 0, 31, 12}, Date{2023, 1, 13}},
-        {"J29.02", {Julian, 0, 29, 2}, std::nullopt},
+        {"Paskha", {OrthodoxPascha, 0, 0, 0}, Date{2023, 4, 16}, "Paskha"},
+        {"paskha+49", {OrthodoxPascha, 49, 0, 0}, Date{2023, 6, 4}, "Paskha+49"},
+        {"PASKHA-000", {OrthodoxPascha, 0, 0, 0}, Date{2023, 4, 16}, "Paskha"},
+        {"pAsKhA+007", {OrthodoxPascha, 7, 0, 0}, Date{2023, 4, 23}, "Paskha+7"},
+        {"Paskha-999", {OrthodoxPascha, -999, 0, 0}, Date{2020, 7, 21}, "Paskha-999"},
+        {"Easter", {WesternEaster, 0, 0, 0}, Date{2023, 4, 9}, "Easter"},
+        {"EASTER-2", {WesternEaster, -2, 0, 0}, Date{2023, 4, 7}, "Easter-2"},
+        {"easter+300", {WesternEaster, 300, 0, 0}, Date{2024, 2, 3}, "Easter+300"},
+        {"J07.01", {Julian, 0, 7, 1}, Date{2023, 1, 20}, "J07.01"},
+        {"j25.12", {Julian, 0, 25, 12}, Date{2023, 1, 7}, "J25.12"},
+        {"J31.12", {Julian, 0, 31, 12}, Date{2023, 1, 13}, "J31.12"},
+        {"J29.02", {Julian, 0, 29, 2}, std::nullopt, "J29.02"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         const auto parsed = ParseChurchKey(c.key);
         ASSERT_TRUE(parsed.has_value());
         EXPECT_EQ(*parsed, c.fields);
+        EXPECT_TRUE(MayStartChurchKey(c.key));
         EXPECT_EQ(ChurchKeyDate(*parsed, 2023), c.in2023);
+        EXPECT_EQ(ChurchKeyText(*parsed), c.written);
     }
 }
 

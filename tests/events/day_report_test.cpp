@@ -221,6 +221,64 @@ TEST(DayReport, DateLineShowsTheLocalesNamesAndTwoDigitTime)
     EXPECT_EQ(NarrowToUtf8(DateLine(At(2008, 3, 8, 21, 7), english), 1251), "На часах Saturday, 8 March 2008, 21:07.");
 }
 
+TEST(ChosenDay, FirstLineNamesTheDayWithTheGenitiveMonth)
+{
+    const std::pair<Date, const char*> cases[] = {
+        {{2027, 1, 7}, "Четверг, 7 января 2027 года"},     {{2024, 2, 29}, "Четверг, 29 февраля 2024 года"},
+        {{2025, 3, 10}, "Понедельник, 10 марта 2025 года"}, {{2025, 4, 20}, "Воскресенье, 20 апреля 2025 года"},
+        {{2026, 5, 9}, "Суббота, 9 мая 2026 года"},        {{2024, 6, 12}, "Среда, 12 июня 2024 года"},
+        {{2025, 7, 5}, "Суббота, 5 июля 2025 года"},       {{2026, 8, 2}, "Воскресенье, 2 августа 2026 года"},
+        {{2027, 9, 1}, "Среда, 1 сентября 2027 года"},     {{2024, 10, 31}, "Четверг, 31 октября 2024 года"},
+        {{2025, 11, 4}, "Вторник, 4 ноября 2025 года"},    {{2026, 12, 31}, "Четверг, 31 декабря 2026 года"},
+        {{1, 1, 1}, "Понедельник, 1 января 1 года"},       {{9999, 12, 31}, "Пятница, 31 декабря 9999 года"},
+    };
+    for (const auto& [day, expected] : cases)
+        EXPECT_EQ(NarrowToUtf8(ChosenDayLine(day), 1251), expected);
+}
+
+// The chosen day's report is the day report of that date under its own first line, whatever day the
+// clock shows: the rule key of "values" names 8 March in 2008 only.
+TEST(ChosenDay, ReportIsTheDaysReportUnderItsOwnFirstLine)
+{
+    const RegionalSettings settings = RussianRegionalSettings();
+    const FixedClock clock(At(2009, 7, 1, 14, 5));
+    for (const char* folder : {"sections", "values"}) {
+        SCOPED_TRACE(folder);
+        ReportView expected;
+        ShowDayReport(expected, FileLookup(kFixtures / folder), FixedClock(At(2008, 3, 8, 14, 5)), settings);
+        std::vector<Line> lines = Shown(expected);
+        lines[0].text = "Суббота, 8 марта 2008 года";
+
+        ReportView view;
+        Recorder recorder;
+        recorder.Attach(view);
+        ShowDayReportOn(view, FileLookup(kFixtures / folder), Date{2008, 3, 8}, clock, settings);
+        EXPECT_EQ(Shown(view), lines);
+        EXPECT_EQ(view.CaretPosition(), 0u);
+        EXPECT_EQ(recorder.changes, (std::vector{ReportView::Change::Shown, ReportView::Change::Repaint}));
+    }
+}
+
+TEST(ChosenDay, EntriesAloneLeaveOutTheFirstLineTheEmptyLinesAndTheClosingTexts)
+{
+    const RegionalSettings settings = RussianRegionalSettings();
+    ReportView view;
+    Recorder recorder;
+    recorder.Attach(view);
+    ShowDayEntries(view, FileLookup(kFixtures / "sections"), FixedClock(At(2008, 3, 8)), settings);
+    EXPECT_EQ(Shown(view), Joined({Entry(kHolidays, clRed, {"Международный женский день"}),
+                                   Entry(kHolidays, clRed, {"From Dates"}), Entry(kHolidays, clRed, {"From Religious"}),
+                                   Entry(kInternational, clPurple, {"Extended of rus_International"}),
+                                   Entry(kMemorable, clNavy, {"Extended of rus_dates"}),
+                                   Entry(kFamous, clMaroon, {"Extended of rus_birthdays"}),
+                                   Entry(kChurch, clPurple, {"Extended of rus_Orthodox"}),
+                                   Entry(kNameDays, clPurple, {"Extended of rus_saints"})}));
+    EXPECT_EQ(recorder.changes, (std::vector{ReportView::Change::Shown, ReportView::Change::Repaint}));
+
+    ShowDayEntries(view, FileLookup(kFixtures / "no_files"), FixedClock(At(2008, 3, 8)), settings);
+    EXPECT_TRUE(view.Lines().empty());
+}
+
 // Calibration: the name-day file holds one entry for every day of a leap year, whose value is its
 // own key. Across two years each report shows exactly that day's entry, and none on 29 February
 // of the common year.

@@ -3,7 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/exceptions.h"
@@ -261,4 +265,147 @@ TEST(NthWeekdayOfMonth, AgreesWithTheStandardCalendar)
             }
         }
     }
+}
+
+namespace {
+
+// Both feasts of every year the reference covers, and the days counted from them, as the Python
+// library and its date arithmetic give them: "year key DD.MM" lines.
+std::vector<std::tuple<int, std::string, std::string>> ReferenceFeastDays()
+{
+    const char* const command =
+        "python3 -c 'from dateutil.easter import easter, EASTER_ORTHODOX, EASTER_WESTERN\n"
+        "from datetime import timedelta\n"
+        "keys = [(\"Paskha\", EASTER_ORTHODOX, 0), (\"paskha+49\", EASTER_ORTHODOX, 49),\n"
+        "        (\"PASKHA-7\", EASTER_ORTHODOX, -7), (\"Paskha-48\", EASTER_ORTHODOX, -48),\n"
+        "        (\"Easter\", EASTER_WESTERN, 0), (\"easter-2\", EASTER_WESTERN, -2),\n"
+        "        (\"Easter+300\", EASTER_WESTERN, 300), (\"Easter-999\", EASTER_WESTERN, -999)]\n"
+        "for y in range(1583, 4100):\n"
+        "    for key, kind, offset in keys:\n"
+        "        d = easter(y, kind) + timedelta(days=offset)\n"
+        "        print(y, key, d.strftime(\"%d.%m\"))'";
+    std::vector<std::tuple<int, std::string, std::string>> days;
+    FILE* pipe = popen(command, "r");
+    if (pipe == nullptr)
+        return days;
+    int year = 0;
+    char key[16], dayMonth[8];
+    while (std::fscanf(pipe, "%d %15s %7s", &year, key, dayMonth) == 3)
+        days.emplace_back(year, key, dayMonth);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return days;
+}
+
+} // namespace
+
+// The feast keys fall on the reference's day in every year from 1583 to 4099, and on neither day
+// beside it; a day counted out of the year compares its day and month only.
+TEST(ChurchKeys, FeastKeysFallOnTheReferencesDays)
+{
+    const auto days = ReferenceFeastDays();
+    ASSERT_EQ(days.size(), std::size_t{8 * (4099 - 1583 + 1)})
+        << "python3 with dateutil (Debian python3-dateutil) must be installed";
+    const RegionalSettings settings = RussianRegionalSettings();
+    FixedClock clock(At(1583, 1, 1));
+    const KeyContext context{clock, settings};
+    for (const auto& [year, key, dayMonth] : days) {
+        clock.Set(At(year, 6, 15));
+        const auto date = ChurchKeyToDate(key, context);
+        ASSERT_TRUE(date.has_value()) << key << " in " << year;
+        ASSERT_EQ(DayMonth(*date), dayMonth) << key << " in " << year;
+        ASSERT_TRUE(KeyFallsOnToday(key, dayMonth, context)) << key << " in " << year;
+        ASSERT_FALSE(KeyFallsOnToday(key, DayMonth(AddDays(*date, 1)), context)) << key << " in " << year;
+        ASSERT_FALSE(KeyFallsOnToday(key, DayMonth(AddDays(*date, -1)), context)) << key << " in " << year;
+    }
+}
+
+// Julian dates by the Julian day numbers, worked out apart; the key's day and month are read in that
+// order under every regional setting.
+TEST(ChurchKeys, JulianKeysFallOnTheirCivilDay)
+{
+    struct Case {
+        const char* key;
+        int year;
+        const char* shortDateFormat;
+        const char* fallsOn; // nullptr: on no day that year
+    };
+    const Case cases[] = {
+        {"J25.12", 1900, "dd.MM.yyyy", "06.01"}, {"J25.12", 1901, "dd.MM.yyyy", "07.01"},
+        {"j25.12", 2100, "dd.MM.yyyy", "07.01"}, {"J25.12", 2101, "dd.MM.yyyy", "08.01"},
+        {"J06.01", 2025, "dd.MM.yyyy", "19.01"}, {"J29.02", 2024, "dd.MM.yyyy", "13.03"},
+        {"J29.02", 2023, "dd.MM.yyyy", nullptr}, {"J29.02", 2100, "dd.MM.yyyy", "14.03"},
+        {"J29.02", 1900, "dd.MM.yyyy", "13.03"}, {"J01.03", 2024, "dd.MM.yyyy", "14.03"},
+        {"J28.02", 2023, "dd.MM.yyyy", "13.03"}, {"J18.12", 2100, "dd.MM.yyyy", nullptr},
+        {"j08.03", 2024, "MM.dd.yyyy", "21.03"}, {"J08.03", 2024, "yyyy-MM-dd", "21.03"},
+        {"J08.03", 2024, "M/d/yyyy", "21.03"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " in " + std::to_string(c.year) + " under " + c.shortDateFormat);
+        RegionalSettings settings = Settings('.', c.shortDateFormat);
+        if (std::string_view(c.shortDateFormat).find('/') != std::string_view::npos)
+            settings.dateSeparator = '/';
+        const FixedClock clock(At(c.year, 6, 15));
+        const KeyContext context{clock, settings};
+        int fallsOn = 0;
+        for (Date day{c.year, 1, 1}; day.year == c.year; day = AddDays(day, 1))
+            if (KeyFallsOnToday(c.key, DayMonth(day), context)) {
+                ++fallsOn;
+                EXPECT_EQ(c.fallsOn, DayMonth(day));
+            }
+        EXPECT_EQ(fallsOn, c.fallsOn ? 1 : 0);
+    }
+}
+
+// Keys that the old kinds read keep their meaning, and those that fall on no day under them but are
+// no church-year key either still fall on none, whatever their first letter.
+TEST(ChurchKeys, LeaveTheOldKindsMeaningAlone)
+{
+    struct Case {
+        const char* key;
+        const char* shortDateFormat;
+        std::set<std::string> fallsOn2025; // all the days of 2025 it falls on
+    };
+    // 20 April 2025 is both Pascha and Easter; 27 January 2025 the last Monday of January.
+    const Case cases[] = {
+        {"WDMPaskha", "dd.MM.yyyy", {"27.01"}},  // a rule of defaults: weekday P, occurrence a, month "kha"
+        {"PaskhaWDM", "dd.MM.yyyy", {"27.01"}},  // the first three letters go, whatever they are
+        {"WDMJ08.03", "dd.MM.yyyy", {"03.02"}},  // weekday J, occurrence 0, month ".03": a week after 27.01
+        {"08.03", "MM.dd.yyyy", {"08.03"}},      // read as 3 August, compared as text
+        {"J", "dd.MM.yyyy", {}},
+        {"j", "dd.MM.yyyy", {}},
+        {"Easter +1", "dd.MM.yyyy", {}},
+        {"Easter 1", "dd.MM.yyyy", {}},
+        {"Paskha+", "dd.MM.yyyy", {}},
+        {"Pasxa", "dd.MM.yyyy", {}},
+        {"E", "dd.MM.yyyy", {}},
+        {"Paskha", "dd.MM.yyyy", {"20.04"}},
+        {"Easter", "dd.MM.yyyy", {"20.04"}},
+    };
+    const FixedClock clock(At(2025, 6, 15));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.key + "\" under " + c.shortDateFormat);
+        const RegionalSettings settings = Settings('.', c.shortDateFormat);
+        const KeyContext context{clock, settings};
+        std::set<std::string> fallsOn;
+        for (Date day{2025, 1, 1}; day.year == 2025; day = AddDays(day, 1))
+            if (KeyFallsOnToday(c.key, DayMonth(day), context))
+                fallsOn.insert(DayMonth(day));
+        EXPECT_EQ(fallsOn, c.fallsOn2025);
+    }
+}
+
+// The year is the clock's at each call, as for rule keys.
+TEST(ChurchKeys, ReadTheYearAtEachCall)
+{
+    const RegionalSettings settings = RussianRegionalSettings();
+    FixedClock clock(At(2025, 1, 1));
+    const KeyContext context{clock, settings};
+    EXPECT_TRUE(KeyFallsOnToday("Paskha", "20.04", context));
+    clock.Set(At(2026, 1, 1));
+    EXPECT_FALSE(KeyFallsOnToday("Paskha", "20.04", context));
+    EXPECT_TRUE(KeyFallsOnToday("Paskha", "12.04", context));
+    EXPECT_TRUE(KeyFallsOnToday("Easter", "05.04", context));
+    EXPECT_EQ(ChurchKeyToDate("Paskha", context), (Date{2026, 4, 12}));
+    EXPECT_EQ(ChurchKeyToDate("Easter+300", context), (Date{2027, 1, 30}));
+    EXPECT_EQ(ChurchKeyToDate("08.03", context), std::nullopt);
 }

@@ -52,10 +52,8 @@ TEST(ReadCalendarDate, ReadsTheWeekdayForms)
 TEST(ReadCalendarDate, TellsWhyItLeavesAFormOut)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Easter-2", "a date relative to Easter"},
-        {"Paskha", "a date relative to Easter"},
-        {"Пасха+39", "a date relative to Easter"}, // named by the file's "Paskha=Пасха"
         {"MarEquinox", "an equinox or a solstice"},
+        {"Луна", "a phase of the moon"}, // named by the file's "FullMoon=Луна"
         {"FullMoon", "a phase of the moon"},
         {"21 дек.*", "a date marked \"*\" as varying from year to year"},
         {"15 *", "a day of every month"},
@@ -72,16 +70,38 @@ TEST(ReadCalendarDate, TellsWhyItLeavesAFormOut)
         {"13/01", "no such day"},
         {"02/30", "no such day"},
         {"Пасхальный", "not a date"},
+        {"Пасха+1000", "not a date"},
+        {"Easter 2", "a feast's day with another field beside it"},
         {"hello", "not a date"},
         {"03/Sun+9", "no such weekday of the month"},
     };
     CalendarNames names(kCodePage);
     ASSERT_TRUE(names.AddAlias("Paskha", N("Пасха")));
+    ASSERT_TRUE(names.AddAlias("FullMoon", N("Луна")));
     EXPECT_FALSE(names.AddAlias("SEQUENCE", "1"));
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Reason(ReadCalendarDate(N(text), names)), reason);
     }
+}
+
+TEST(ReadCalendarDate, ReadsTheFeastsByTheirNamesAndLocalNames)
+{
+    using enum ChurchKeyKind;
+    const std::pair<const char*, CalendarFeast> cases[] = {
+        {"Easter", {WesternEaster, 0}},   {"Easter-2", {WesternEaster, -2}},   {"easter+999", {WesternEaster, 999}},
+        {"Paskha", {OrthodoxPascha, 0}},  {"PASKHA-48", {OrthodoxPascha, -48}}, {"Пасха+39", {OrthodoxPascha, 39}},
+        {"пасха", {OrthodoxPascha, 0}},   {"Католическая-7", {WesternEaster, -7}},
+    };
+    CalendarNames names(kCodePage);
+    ASSERT_TRUE(names.AddAlias("Paskha", N("Пасха")));
+    ASSERT_TRUE(names.AddAlias("easter", N("Католическая")));
+    for (const auto& [text, feast] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ReadCalendarDate(N(text), names), CalendarDate(feast)) << Reason(ReadCalendarDate(N(text), names));
+    }
+    // A local name holds only in the file that gives it.
+    EXPECT_EQ(Reason(ReadCalendarDate(N("Пасха+39"), CalendarNames(kCodePage))), "not a date");
 }
 
 TEST(ImportCalendar, JoinsADaysEntriesAndListsWhatItLeavesOut)
@@ -99,10 +119,14 @@ TEST(ImportCalendar, JoinsADaysEntriesAndListsWhatItLeavesOut)
         N("WDM7-1.05=День химика%n(последнее воскресенье мая)"),
         N("31.08=\"В кавычках\""),
         N("WDM7-1.11=День матери"),
+        // The days counted from a feast follow the year, in the order of their days.
+        N("Paskha-48=Великий Пост%nПервая неделя"),
+        N("Paskha=Светлое Христово Воскресение"),
+        N("Easter-2=Страстная пятница"),
     };
     EXPECT_EQ(ReadBackSection(folder, import.eventFile, "Dates"), expected);
-    EXPECT_EQ(import.keys, 6u);
-    EXPECT_EQ(import.entries, 7u);
+    EXPECT_EQ(import.keys, 9u);
+    EXPECT_EQ(import.entries, 10u);
     EXPECT_EQ(import.files, 2u);
     EXPECT_EQ(import.repeats, 1u);
     EXPECT_EQ(import.replaced, 1u);
@@ -113,7 +137,6 @@ TEST(ImportCalendar, JoinsADaysEntriesAndListsWhatItLeavesOut)
         omitted.emplace_back(line.line, line.reason);
     }
     const std::vector<std::pair<std::size_t, std::string>> expectedOmitted{
-        {15, "a date relative to Easter"},
         {19, "a date marked \"*\" as varying from year to year"},
         {20, "a day of every month"},
         {21, "no tab between the date and the text"},
@@ -122,7 +145,7 @@ TEST(ImportCalendar, JoinsADaysEntriesAndListsWhatItLeavesOut)
     };
     EXPECT_EQ(omitted, expectedOmitted);
     ASSERT_FALSE(import.omitted.empty());
-    EXPECT_EQ(import.omitted[0].text, N("Пасха-48\tВеликий Пост"));
+    EXPECT_EQ(import.omitted[0].text, N("21 дек.*\tЗимнее солнцестояние"));
 }
 
 TEST(ImportCalendar, IncludesComeFromTheFilesFolderOrACalendarFolderOnly)

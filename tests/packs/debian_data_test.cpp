@@ -68,16 +68,16 @@ TEST(DebianCalendar, TheRussianFilesBecomeOneSection)
     const CalendarImport import = ImportCalendar({&all, 1}, "Dates", kCodePage, ReadCalendarFile);
     // calendar.all and the five files it includes.
     EXPECT_EQ(import.files, 6u);
-    EXPECT_EQ(import.keys, 134u);
-    EXPECT_EQ(import.entries, 152u);
+    EXPECT_EQ(import.keys, 144u);
+    EXPECT_EQ(import.entries, 162u);
     EXPECT_EQ(import.replaced, 0u);
     EXPECT_EQ(import.repeats, 1u); // Christmas, both a holiday and a feast
 
     std::map<std::string, int> reasons;
     for (const CalendarOmitted& line : import.omitted)
         ++reasons[line.reason];
+    // The ten days counted from Pascha ("Пасха-48", ...) are kept as keys.
     const std::map<std::string, int> expected{
-        {"a date relative to Easter", 10},
         {"a date marked \"*\" as varying from year to year", 4}, // the equinoxes and solstices
     };
     EXPECT_EQ(reasons, expected);
@@ -87,10 +87,16 @@ TEST(DebianCalendar, TheRussianFilesBecomeOneSection)
     for (const char* line : {"WDM7-1.11=День матери", "WDM72.03=День работников геодезии и картографии",
                              "07.01=Рождество Христово", "12.06=День России",
                              "23.02=День защитника Отечества%nДень победы Красной Армии над кайзеровскими войсками "
-                             "Германии (1918 год)"}) {
+                             "Германии (1918 год)",
+                             "Paskha-55=Масленица", "Paskha=Воскресение Христово",
+                             "Paskha+49=День Святой Троицы. Пятидесятница"}) {
         SCOPED_TRACE(line);
         EXPECT_NE(std::find(lines.begin(), lines.end(), N(line)), lines.end());
     }
+    // They follow the days of the year, in the order of their days.
+    ASSERT_EQ(lines.size(), 144u);
+    EXPECT_EQ(lines[134], N("Paskha-55=Масленица"));
+    EXPECT_EQ(lines[143], N("Paskha+49=День Святой Троицы. Пятидесятница"));
 }
 
 } // namespace
