@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 
-
 #include "core/file_lookup.h"
 #include "core/random.h"
 #include "core/report_view.h"

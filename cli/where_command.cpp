@@ -22,9 +22,9 @@ std::string PackLine(const std::string& name, const FileLookup& dataFiles)
 int Run(const ParsedOptions& options, const CommandContext& context)
 {
     const FileLookup dataFiles = DataFiles(options, context);
-    std::string text = "settings\t" +
-                       ProgramSettingsFile(context.executableFolder / kWindowProgram, UserFoldersFrom(context.environment)).string() +
-                       "\n";
+    const UserFolders user = UserFoldersFrom(context.environment);
+    std::string text =
+        "settings\t" + ProgramSettingsFile(context.executableFolder / kWindowProgram, user).string() + "\n";
     text += PackLine(kCollectionFile, dataFiles);
     for (const EventFile& file : EventFiles())
         text += PackLine(file.fileName, dataFiles);

@@ -4,7 +4,9 @@
 
 namespace hohmodar {
 
-FileLookup::FileLookup(std::filesystem::path folder) : folders_{folder}, fallbackFolder_(std::move(folder)) {}
+FileLookup::FileLookup(std::filesystem::path folder) : folders_{folder}, fallbackFolder_(std::move(folder))
+{
+}
 
 FileLookup::FileLookup(std::vector<std::filesystem::path> folders, std::filesystem::path fallbackFolder)
     : folders_(std::move(folders)), fallbackFolder_(std::move(fallbackFolder))

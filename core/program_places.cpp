@@ -15,7 +15,7 @@ constexpr const char* kProgramFolder = "hohmodar";
 void AddOnce(std::vector<std::filesystem::path>& folders, const std::filesystem::path& folder)
 {
     std::filesystem::path normal = folder.lexically_normal();
-    if (normal.has_filename() == false && normal.has_parent_path())
+    if (!normal.has_filename() && normal.has_parent_path())
         normal = normal.parent_path();
     if (std::find(folders.begin(), folders.end(), normal) == folders.end())
         folders.push_back(std::move(normal));

@@ -138,7 +138,8 @@ TEST(RandomAnecdotes, AHugeSettingStopsAtTheViewsLimit)
 {
     Shown shown;
     Random random(3);
-    EXPECT_THROW(ShowRandomAnecdotes(shown.view, FileLookup(kFixtures / "seven"), 2147483647, random), ELineInsertionError);
+    EXPECT_THROW(ShowRandomAnecdotes(shown.view, FileLookup(kFixtures / "seven"), 2147483647, random),
+                 ELineInsertionError);
     EXPECT_EQ(shown.view.Length(), ReportView::kMaxLength);
     EXPECT_EQ(shown.view.UpdateDepth(), 0);
     EXPECT_EQ(shown.repaints, 1);

@@ -98,8 +98,8 @@ TEST(CliWhere, EachPackComesFromTheFirstPlaceThatHoldsItAndTheInstalledTreeWorks
     const CliRun day =
         RunCliAs(start, {"day", "--at", "2026-03-08 10:00", "--locale", "ru_RU", "--color", "never"}, environment);
     EXPECT_EQ(day.status, 0) << day.err;
-    for (const char* shown : {"Holiday of the user", "Date beside the program", "Birthday of the installation",
-                              "Name-day of the system"})
+    for (const char* shown :
+         {"Holiday of the user", "Date beside the program", "Birthday of the installation", "Name-day of the system"})
         EXPECT_NE(day.out.find(shown), std::string::npos) << shown << "\n" << day.out;
     for (const char* hidden : {"Holiday of the installation", "Date of the installation"})
         EXPECT_EQ(day.out.find(hidden), std::string::npos) << hidden;

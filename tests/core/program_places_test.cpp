@@ -41,15 +41,24 @@ TEST(UserFolders, FollowTheBaseDirectoryRules)
         {"only HOME", {{"HOME", "/home/u"}}, "/home/u/.local/share", "/home/u/.config", kDefaultDirs},
         {"all set",
          {{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_DATA_DIRS", "/x:/y/"}},
-         "/d", "/c", {"/x", "/y/"}},
+         "/d",
+         "/c",
+         {"/x", "/y/"}},
         {"empty values count as unset",
          {{"HOME", "/home/u"}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", ""}, {"XDG_DATA_DIRS", ""}},
-         "/home/u/.local/share", "/home/u/.config", kDefaultDirs},
+         "/home/u/.local/share",
+         "/home/u/.config",
+         kDefaultDirs},
         {"relative values are ignored",
          {{"HOME", "/home/u"}, {"XDG_DATA_HOME", "d"}, {"XDG_CONFIG_HOME", "./c"}, {"XDG_DATA_DIRS", "x::/y:z"}},
-         "/home/u/.local/share", "/home/u/.config", {"/y"}},
-        {"no usable entry in XDG_DATA_DIRS", {{"HOME", "/home/u"}, {"XDG_DATA_DIRS", "a:b"}},
-         "/home/u/.local/share", "/home/u/.config", kDefaultDirs},
+         "/home/u/.local/share",
+         "/home/u/.config",
+         {"/y"}},
+        {"no usable entry in XDG_DATA_DIRS",
+         {{"HOME", "/home/u"}, {"XDG_DATA_DIRS", "a:b"}},
+         "/home/u/.local/share",
+         "/home/u/.config",
+         kDefaultDirs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,8 +93,8 @@ TEST(FileLookup, EachFileComesFromTheFirstFolderThatHoldsItAsARegularFile)
     WriteBytes(root / "second" / "a.dat", "2a");
     WriteBytes(root / "third" / "a.dat", "3a");
     WriteBytes(root / "third" / "b.dat", "3b");
-    fs::create_directory(root / "first" / "b.dat");                       // a folder is no data pack
-    fs::create_symlink(root / "nowhere", root / "second" / "b.dat");      // nor is a link that leads nowhere
+    fs::create_directory(root / "first" / "b.dat"); // a folder is no data pack
+    fs::create_symlink(root / "nowhere", root / "second" / "b.dat"); // nor is a link that leads nowhere
     fs::create_symlink(root / "third" / "b.dat", root / "first" / "c.dat"); // a link to a file is that file
     const FileLookup lookup({root / "first", root / "second", root / "third"}, root / "fallback");
 
