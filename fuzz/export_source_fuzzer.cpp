@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,15 +90,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(split[i] == lines[i]);
 
     // Every number a line names, and a few others; the rest have no line and an empty statement.
-    std::set<std::size_t> numbers{0, 1, 7, 10, kNumbers - 1};
+    std::vector<bool> named(kNumbers, false);
+    for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{10}, kNumbers - 1})
+        named[n] = true;
     for (const std::string& line : lines) {
         const std::string name = line.substr(0, line.find('='));
         if (!name.empty() && name.size() <= 5 && name.find_first_not_of("0123456789") == std::string::npos)
-            numbers.insert(std::stoul(name) % kNumbers);
+            named[std::stoul(name) % kNumbers] = true;
     }
     const std::vector<std::string_view> values = hohmodar::FirstValuesByNumber(split, kNumbers);
     for (std::size_t n = 0; n < kNumbers; ++n) {
-        if (numbers.count(n))
+        if (named[n])
             Check(hohmodar::SqlStatement(values[n]) == PlainStatement(PlainValue(lines, n)));
         else
             Check(values[n].empty());
