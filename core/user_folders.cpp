@@ -63,6 +63,7 @@ UserFolders UserFoldersFrom(const EnvironmentLookup& environment)
     if (home.empty())
         home = PasswordDatabaseHome();
     UserFolders folders;
+    folders.home = home;
     folders.dataHome = UserFolder(environment, "XDG_DATA_HOME", home, ".local/share");
     folders.configHome = UserFolder(environment, "XDG_CONFIG_HOME", home, ".config");
     folders.dataDirs = DataDirs(environment("XDG_DATA_DIRS"));

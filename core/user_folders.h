@@ -10,6 +10,7 @@ namespace hohmodar {
 // that is unset, empty or not an absolute path counts as unset, so that a relative value cannot make
 // the program read or write wherever it was started from.
 struct UserFolders {
+    std::filesystem::path home; // empty when neither $HOME nor the password database names one
     std::filesystem::path dataHome; // $XDG_DATA_HOME, else ~/.local/share; empty without a home
     std::filesystem::path configHome; // $XDG_CONFIG_HOME, else ~/.config; empty without a home
     std::vector<std::filesystem::path> dataDirs; // $XDG_DATA_DIRS, else /usr/local/share and /usr/share
