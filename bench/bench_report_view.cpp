@@ -67,7 +67,16 @@ void RenderReportView(benchmark::State& state)
 }
 BENCHMARK(RenderReportView)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    hohmodar::FixCodePage();
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -11,7 +11,7 @@ namespace hohmodar::cli {
 
 // What every command gets besides its options.
 struct CommandContext {
-    std::filesystem::path executableFolder; // the default data folder
+    std::filesystem::path executableFolder; // where the lookups of data packs and modules start
     std::FILE* out = stdout;
     std::FILE* err = stderr;
     bool outIsTerminal = false;
