@@ -1,5 +1,8 @@
 #include "anecdotes/sql_text.h"
 
+#include <algorithm>
+#include <array>
+
 #include "anecdotes/web_charset.h"
 #include "profile/profile_reader.h"
 
@@ -23,18 +26,45 @@ std::string ToWebText(std::string_view text)
     return web;
 }
 
+namespace {
+
+// What each byte becomes in the SQL text: the web text's byte or "?", a double quote for an
+// apostrophe; the line mark's tag and the doubled backslash take more bytes. The tag and "?" hold
+// neither apostrophes nor backslashes, so the three steps are one.
+struct SqlByte {
+    char single;
+    unsigned char extra; // how many bytes more than one it takes
+};
+
+constexpr std::array<SqlByte, 256> kSqlBytes = [] {
+    std::array<SqlByte, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[byte] = {IsKeptInWebText(static_cast<unsigned char>(byte)) ? static_cast<char>(byte) : '?', 0};
+    table['\''] = {'"', 0};
+    table['\\'] = {'\\', 1};
+    table[static_cast<unsigned char>(kLineMark)] = {'<', static_cast<unsigned char>(kBreakTag.size() - 1)};
+    return table;
+}();
+
+} // namespace
+
+// One loop over the table, into a string sized beforehand: the statement file is megabytes, and a
+// string grown a character at a time costs several times the work itself.
 std::string ToSqlText(std::string_view text)
 {
-    const std::string web = ToWebText(text);
-    std::string sql;
-    sql.reserve(web.size());
-    for (const char c : web) {
-        if (c == '\'')
-            sql += '"';
-        else if (c == '\\')
-            sql += "\\\\";
+    std::size_t size = text.size();
+    for (const char c : text)
+        size += kSqlBytes[static_cast<unsigned char>(c)].extra;
+    std::string sql(size, '\0');
+    char* out = sql.data();
+    for (const char c : text) {
+        const SqlByte& byte = kSqlBytes[static_cast<unsigned char>(c)];
+        if (byte.extra == 0)
+            *out++ = byte.single;
+        else if (c == kLineMark)
+            out = std::copy(kBreakTag.begin(), kBreakTag.end(), out);
         else
-            sql += c;
+            out = std::fill_n(out, 2, '\\');
     }
     return sql;
 }
