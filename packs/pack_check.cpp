@@ -100,9 +100,7 @@ public:
         std::vector<std::string_view> names;
         for (const ScannedKey& entry : keys)
             names.push_back(entry.key);
-        std::vector<std::size_t> sorted(names.size());
-        std::iota(sorted.begin(), sorted.end(), 0);
-        SortByName(sorted, names, fold_);
+        const std::vector<std::size_t> firsts = FirstOccurrences(names, fold_);
         const std::size_t count = listed ? ListedKeyCount(names) : keys.size();
         if (count < keys.size())
             Add(Severity::Warning, section.name, keys[count].line, keys[count].key,
@@ -110,7 +108,7 @@ public:
                     Number(keys.size() - count - 1) + " after it are never read");
         for (std::size_t i = 0; i < count; ++i) {
             const ScannedKey& entry = keys[i];
-            const std::size_t first = *FirstOccurrence(sorted, names, entry.key, fold_);
+            const std::size_t first = firsts[i];
             if (first != i) {
                 Add(Severity::Warning, section.name, entry.line, entry.key,
                     "the key repeats line " + Number(keys[first].line) +

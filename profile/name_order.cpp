@@ -1,6 +1,7 @@
 #include "profile/name_order.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace hohmodar {
 
@@ -8,6 +9,19 @@ void SortByName(std::span<std::size_t> positions, std::span<const std::string_vi
 {
     std::stable_sort(positions.begin(), positions.end(),
                      [&](std::size_t a, std::size_t b) { return NameLess(names[a], names[b], fold); });
+}
+
+std::vector<std::size_t> FirstOccurrences(std::span<const std::string_view> names, const FoldTable& fold)
+{
+    std::vector<std::size_t> sorted(names.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    SortByName(sorted, names, fold);
+    std::vector<std::size_t> first(names.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const bool repeat = i > 0 && NamesEqual(names[sorted[i]], names[sorted[i - 1]], fold);
+        first[sorted[i]] = repeat ? first[sorted[i - 1]] : sorted[i];
+    }
+    return first;
 }
 
 std::optional<std::size_t> FirstOccurrence(std::span<const std::size_t> sorted, std::span<const std::string_view> names,

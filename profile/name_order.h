@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "profile/name_fold.h"
 
@@ -14,6 +15,9 @@ namespace hohmodar {
 
 // Sorts positions (indices into names, given in file order) so.
 void SortByName(std::span<std::size_t> positions, std::span<const std::string_view> names, const FoldTable& fold);
+
+// For each name, the position of its first occurrence: sorted once, then read off in one sweep.
+std::vector<std::size_t> FirstOccurrences(std::span<const std::string_view> names, const FoldTable& fold);
 
 // In positions sorted by SortByName: the first position whose name equals name, or nothing.
 std::optional<std::size_t> FirstOccurrence(std::span<const std::size_t> sorted, std::span<const std::string_view> names,

@@ -55,13 +55,11 @@ std::vector<ProfileEntry> ParsedProfile::Listing(std::string_view section) const
         return listing;
     const std::span<const std::string_view> keys = std::span(keys_).subspan(firstKeys_[*s], firstKeys_[*s + 1] - firstKeys_[*s]);
     const std::span<const std::string_view> values = std::span(values_).subspan(firstKeys_[*s], keys.size());
-    std::vector<std::size_t> sorted(keys.size());
-    std::iota(sorted.begin(), sorted.end(), 0);
-    SortByName(sorted, keys, fold_);
+    const std::vector<std::size_t> first = FirstOccurrences(keys, fold_);
     const std::size_t listed = ListedKeyCount(keys);
     listing.reserve(listed);
     for (std::size_t k = 0; k < listed; ++k)
-        listing.push_back(ProfileEntry{keys[k], values[*FirstOccurrence(sorted, keys, keys[k], fold_)]});
+        listing.push_back(ProfileEntry{keys[k], values[first[k]]});
     return listing;
 }
 
