@@ -5,17 +5,18 @@
 
 namespace hohmodar {
 
-void SortByName(std::span<std::size_t> positions, std::span<const std::string_view> names, const FoldTable& fold)
+std::vector<std::size_t> SortedByName(std::span<const std::string_view> names, const FoldTable& fold)
 {
+    std::vector<std::size_t> positions(names.size());
+    std::iota(positions.begin(), positions.end(), 0);
     std::stable_sort(positions.begin(), positions.end(),
                      [&](std::size_t a, std::size_t b) { return NameLess(names[a], names[b], fold); });
+    return positions;
 }
 
 std::vector<std::size_t> FirstOccurrences(std::span<const std::string_view> names, const FoldTable& fold)
 {
-    std::vector<std::size_t> sorted(names.size());
-    std::iota(sorted.begin(), sorted.end(), 0);
-    SortByName(sorted, names, fold);
+    const std::vector<std::size_t> sorted = SortedByName(names, fold);
     std::vector<std::size_t> first(names.size());
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         const bool repeat = i > 0 && NamesEqual(names[sorted[i]], names[sorted[i - 1]], fold);

@@ -1,6 +1,5 @@
 #include "profile/parsed_profile.h"
 
-#include <numeric>
 #include <span>
 
 #include "profile/name_order.h"
@@ -26,9 +25,7 @@ ParsedProfile::ParsedProfile(std::string_view text, const FoldTable& fold) : fol
     });
     firstKeys_.push_back(keys_.size());
 
-    sectionOrder_.resize(sectionNames_.size());
-    std::iota(sectionOrder_.begin(), sectionOrder_.end(), 0);
-    SortByName(sectionOrder_, sectionNames_, fold_);
+    sectionOrder_ = SortedByName(sectionNames_, fold_);
 }
 
 std::optional<std::size_t> ParsedProfile::FindSection(std::string_view name) const
