@@ -11,12 +11,9 @@
 #include "packs/profile_output.h"
 #include "packs/source_text.h"
 #include "profile/profile_lines.h"
-#include "profile/profile_reader.h"
 
 namespace hohmodar {
 namespace {
-
-constexpr std::string_view kLineBreak = "%n";
 
 // Sorts the keys in the order of the year: by month, the fixed days before the rules; then the days
 // that move with a feast, which have no month of their own, by feast and in the order of the days.
@@ -94,14 +91,10 @@ public:
                     ++result_.repeats;
                     continue;
                 }
-                const std::size_t length = value.size() + (value.empty() ? 0 : kLineBreak.size()) + entry.text.size();
-                if (length > kMaxValueLength) {
-                    Omit(entry.where, "the day's entries would pass the 2,047 characters the program reads");
+                if (!JoinEntry(value, entry.text)) {
+                    Omit(entry.where, std::string(kJoinedTooLong));
                     continue;
                 }
-                if (!value.empty())
-                    value += kLineBreak;
-                value += entry.text;
                 texts.push_back(entry.text);
                 result_.replaced += entry.replaced;
                 ++result_.entries;
@@ -225,7 +218,7 @@ private:
             Omit(where, "a continued line with no entry above it");
         } else if (state.stream.last == Stream::Last::Kept && !text.empty()) {
             Entry& entry = entries_.back();
-            entry.text.append(kLineBreak).append(text);
+            entry.text.append(kEntryBreak).append(text);
             entry.replaced += replaced;
         }
     }

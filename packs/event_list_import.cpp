@@ -1,6 +1,7 @@
 #include "packs/event_list_import.h"
 
 #include <map>
+#include <optional>
 
 #include "core/narrow_text.h"
 #include "packs/profile_output.h"
@@ -15,11 +16,29 @@ struct Key {
     std::string value;
 };
 
+using Places = std::map<std::string, std::size_t, NameComparator>; // by name, where in a list
+
 struct Section {
     std::string name;
     std::vector<Key> keys;
-    std::map<std::string, std::size_t, NameComparator> places; // of the keys, by name
+    Places places;
 };
+
+// Why the reader would not give back the entry as it stands, or nothing.
+const char* Unreadable(std::string_view key, std::string_view text, bool inSection)
+{
+    if (!inSection)
+        return "an entry before the first section";
+    if (text.empty())
+        return "a key without text";
+    if (key.find('=') != std::string_view::npos)
+        return "a key with \"=\", which the program would read as another key";
+    if (key.front() == '[')
+        return "a key with \"[\" first, which the program would read as a section";
+    if (key.front() == ';')
+        return "a key with \";\" first, which the program would read as a comment";
+    return nullptr;
+}
 
 } // namespace
 
@@ -28,6 +47,8 @@ EventListImport ImportEventList(std::string_view utf8, unsigned codePage)
     const FoldTable& fold = FoldTableFor(codePage);
     EventListImport result;
     std::vector<Section> sections;
+    Places sectionPlaces{NameComparator{&fold}};
+    std::optional<std::size_t> current; // the section the entries go into
     LineSplitter lines(utf8);
     LineSpan span;
     std::size_t number = 0;
@@ -40,28 +61,29 @@ EventListImport ImportEventList(std::string_view utf8, unsigned codePage)
             continue;
         result.replaced += replaced;
         if (line.front() == '[' && line.back() == ']') {
-            sections.push_back(Section{std::string(TrimProfileBlanks(line.substr(1, line.size() - 2))), {},
-                                       std::map<std::string, std::size_t, NameComparator>(NameComparator{&fold})});
+            // The reader heeds only a section's first occurrence, so a repeated one goes on with it.
+            const std::string name(TrimProfileBlanks(line.substr(1, line.size() - 2)));
+            const auto [place, added] = sectionPlaces.try_emplace(name, sections.size());
+            if (added)
+                sections.push_back(Section{name, {}, Places(NameComparator{&fold})});
+            current = place->second;
             continue;
         }
         const std::size_t blank = line.find_first_of(" \t");
         const std::string_view key = line.substr(0, blank);
         const std::string_view text = blank == std::string_view::npos ? std::string_view() : TrimProfileBlanks(line.substr(blank));
-        const char* reason = sections.empty() ? "an entry before the first section"
-                             : text.empty()   ? "a key without text"
-                             : key.find('=') != std::string_view::npos
-                                 ? "a key with \"=\", which the program would read as another key"
-                                 : nullptr;
-        if (reason) {
+        if (const char* reason = Unreadable(key, text, current.has_value())) {
             result.omitted.push_back(EventListOmitted{number, reason});
             continue;
         }
-        Section& section = sections.back();
+        Section& section = sections[*current];
         const auto [place, added] = section.places.try_emplace(std::string(key), section.keys.size());
         if (added)
-            section.keys.push_back(Key{std::string(key), std::string(text)});
-        else
-            section.keys[place->second].value.append("%n").append(text);
+            section.keys.push_back(Key{std::string(key), {}});
+        if (!JoinEntry(section.keys[place->second].value, text)) {
+            result.omitted.push_back(EventListOmitted{number, std::string(kJoinedTooLong)});
+            continue;
+        }
         ++result.entries;
     }
 
@@ -69,9 +91,12 @@ EventListImport ImportEventList(std::string_view utf8, unsigned codePage)
         if (!result.eventFile.empty())
             result.eventFile += "\r\n";
         AppendProfileSection(result.eventFile, section.name);
-        for (const Key& key : section.keys)
+        for (const Key& key : section.keys) {
+            if (key.value.empty()) // its only entries were too long
+                continue;
             AppendProfileEntry(result.eventFile, key.name, key.value);
-        result.keys += section.keys.size();
+            ++result.keys;
+        }
     }
     result.sections = sections.size();
     return result;

@@ -10,7 +10,9 @@ namespace hohmodar {
 // UTF-8 text; blank lines and lines that begin with "#" say nothing; "[Name]" starts a section; every
 // other line is an entry: its key, a blank, and its text. The entries of one key in one section become
 // one value, joined with "%n" in the order they stand, since the day report shows the first value of
-// a repeated key every time. Sections and keys keep the order in which they first stand.
+// a repeated key every time; a section named again goes on with its first occurrence. Sections and
+// keys keep the order in which they first stand. An entry the program would not read back as it
+// stands is left out, with its line and why.
 struct EventListOmitted {
     std::size_t line = 0;
     std::string reason;

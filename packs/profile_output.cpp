@@ -1,6 +1,7 @@
 #include "packs/profile_output.h"
 
 #include "profile/profile_lines.h"
+#include "profile/profile_reader.h"
 
 namespace hohmodar {
 
@@ -13,6 +14,17 @@ std::string StoredProfileValue(std::string_view text)
     stored.reserve(text.size() + 2);
     stored.append(1, quote).append(text).append(1, quote);
     return stored;
+}
+
+bool JoinEntry(std::string& value, std::string_view text)
+{
+    const std::size_t length = value.size() + (value.empty() ? 0 : kEntryBreak.size()) + text.size();
+    if (length > kMaxValueLength)
+        return false;
+    if (!value.empty())
+        value += kEntryBreak;
+    value += text;
+    return true;
 }
 
 void AppendProfileSection(std::string& file, std::string_view name)

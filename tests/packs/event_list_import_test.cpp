@@ -44,3 +44,41 @@ TEST(EventListImport, JoinsTheEntriesOfAKeyAndKeepsTheOrderOfFirstAppearance)
     const std::string quoted = ImportEventList("[s]\nk \"both ends\"\n", kCodePage).eventFile;
     EXPECT_EQ(ReadBackSection(folder, quoted, "s"), std::vector<std::string>{"k=\"both ends\""});
 }
+
+TEST(EventListImport, WritesOnlyWhatTheReaderGivesBackAsItStands)
+{
+    const std::string longText(2047, 'x');
+    const std::string list = "[Dates]\n"
+                             "08.03 first\n"
+                             "[Other]\n"
+                             "01.01 other\n"
+                             "[dates]\n"
+                             "08.03 again\n"
+                             "[a] text\n"
+                             ";x text\n"
+                             "09.05 " + longText + "\n"
+                             "09.05 one too many\n"
+                             "10.05 " + longText + "x\n";
+    const EventListImport import = ImportEventList(list, kCodePage);
+
+    // The repeated section goes on with the first, which is the one the reader heeds.
+    TempFolder folder;
+    EXPECT_EQ(ReadBackSection(folder, import.eventFile, "Dates"),
+              (std::vector<std::string>{"08.03=first%nagain", "09.05=" + longText}));
+    EXPECT_EQ(ReadBackSection(folder, import.eventFile, "Other"), std::vector<std::string>{"01.01=other"});
+    EXPECT_EQ(import.sections, 2u);
+    EXPECT_EQ(import.keys, 3u);
+    EXPECT_EQ(import.entries, 4u);
+
+    const std::vector<std::pair<std::size_t, std::string>> expected{
+        {7, "a key with \"[\" first, which the program would read as a section"},
+        {8, "a key with \";\" first, which the program would read as a comment"},
+        {10, "the day's entries would pass the 2,047 characters the program reads"},
+        {11, "the day's entries would pass the 2,047 characters the program reads"},
+    };
+    ASSERT_EQ(import.omitted.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(import.omitted[i].line, expected[i].first);
+        EXPECT_EQ(import.omitted[i].reason, expected[i].second);
+    }
+}
