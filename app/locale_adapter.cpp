@@ -62,10 +62,9 @@ RegionalSettings RegionalSettingsFromLocale(const QLocale& locale)
 
 std::optional<RegionalSettings> RegionalSettingsOfNamedLocale(const std::string& name)
 {
-    const QString text = QString::fromStdString(name);
-    const QLocale locale(text);
+    const QLocale locale(QString::fromStdString(name));
     // Qt gives its C locale for a name its data does not know.
-    if (locale.language() == QLocale::C && !text.startsWith(u'C') && !text.startsWith(u"POSIX"))
+    if (locale.language() == QLocale::C && !IsCOrPosixLocale(name))
         return std::nullopt;
     return RegionalSettingsFromLocale(locale);
 }

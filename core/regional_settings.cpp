@@ -15,17 +15,21 @@ DateOrder DateOrderOf(const std::string& shortDateFormat)
     return DateOrder::MonthDayYear;
 }
 
+bool IsCOrPosixLocale(std::string_view name)
+{
+    const std::string_view language = name.substr(0, name.find_first_of(".@"));
+    return language == "C" || language == "POSIX";
+}
+
 std::optional<std::string> DateLocaleName(const EnvironmentLookup& environment)
 {
     for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
         const char* value = environment(variable);
         if (value == nullptr || *value == '\0')
             continue;
-        const std::string name(value);
-        const std::string language = name.substr(0, name.find_first_of(".@"));
-        if (language == "C" || language == "POSIX")
+        if (IsCOrPosixLocale(value))
             return std::nullopt;
-        return name;
+        return std::string(value);
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/environment.h"
 
@@ -26,6 +27,9 @@ DateOrder DateOrderOf(const std::string& shortDateFormat);
 
 // Settings of a Russian system, in Windows-1251: the program's usual setting and the tests' default.
 RegionalSettings RussianRegionalSettings();
+
+// Whether a locale name names C or POSIX, in any encoding or modifier (C.UTF-8, say).
+bool IsCOrPosixLocale(std::string_view name);
 
 // The locale whose settings dates follow: LC_ALL, else LC_TIME, else LANG, the first that is set and
 // not empty. Nothing where that names no locale, or C or POSIX (in any encoding, such as C.UTF-8):

@@ -79,13 +79,15 @@ TEST_F(LocaleAdapter, TheWindowFollowsTheLocaleForDatesOrTakesRussianSettings)
         return [lang](const char* name) { return std::string_view(name) == "LANG" ? lang : nullptr; };
     };
     const RegionalSettings russian = hohmodar::RussianRegionalSettings();
-    for (const char* lang : {"C.UTF-8", "POSIX", "xx_YY", ""}) {
+    for (const char* lang : {"C.UTF-8", "POSIX", "xx_YY", "Cz_XX", ""}) {
         SCOPED_TRACE(lang);
         EXPECT_EQ(hohmodar::WindowRegionalSettings(only(lang)).longDayNames, russian.longDayNames);
     }
     const RegionalSettings german = hohmodar::WindowRegionalSettings(only("de_DE.UTF-8"));
     EXPECT_EQ(german.longDayNames[0], "Montag");
     EXPECT_FALSE(hohmodar::RegionalSettingsOfNamedLocale("xx_YY"));
+    EXPECT_FALSE(hohmodar::RegionalSettingsOfNamedLocale("Cxx"));
+    EXPECT_TRUE(hohmodar::RegionalSettingsOfNamedLocale("C"));
     EXPECT_TRUE(hohmodar::RegionalSettingsOfNamedLocale("en_US"));
 }
 

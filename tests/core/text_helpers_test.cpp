@@ -89,6 +89,7 @@ TEST(DateLocaleName, TakesTheFirstSetOfLcAllLcTimeAndLangAndNoneForCOrPosix)
         {"", "ru_RU", "en_US", "ru_RU"},
         {"C", "ru_RU", "en_US", std::nullopt},
         {nullptr, "C@euro", "ru_RU", std::nullopt},
+        {nullptr, nullptr, "Cz_XX", "Cz_XX"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcTime ? c.lcTime : "-") + " " + (c.lang ? c.lang : "-"));
