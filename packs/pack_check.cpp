@@ -288,19 +288,18 @@ FolderCheck CheckDataPacks(const FileLookup& dataFiles, unsigned codePage)
 {
     FolderCheck result;
     const auto check = [&](const std::string& name, const auto& run) {
-        std::optional<std::filesystem::path> path = dataFiles.Find(name);
-        // The program passes over what is no regular file; its author hears why it cannot be read.
+        // Where no regular file is found, the program passes over what stands in the fallback place;
+        // the pack's author hears why it cannot be read.
+        const std::filesystem::path path = dataFiles.PathOf(name);
         std::error_code error;
-        if (!path && std::filesystem::exists(std::filesystem::symlink_status(dataFiles.PathOf(name), error)))
-            path = dataFiles.PathOf(name);
-        if (!path) {
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
             result.missing.push_back(name);
             return;
         }
         result.checked.push_back(name);
         std::vector<Finding> findings;
         try {
-            findings = run(ReadWholeFile(*path).View());
+            findings = run(ReadWholeFile(path).View());
         } catch (const EFOpenError& e) {
             findings.push_back(Finding{Severity::Error, name, {}, 0, {}, e.Message()});
         }
