@@ -26,11 +26,11 @@ std::string ChurchKeyText(const ChurchKey& key)
         std::snprintf(text, sizeof text, "J%02d.%02d", key.day, key.month);
         return text;
     }
-    const char* feast = key.kind == ChurchKeyKind::OrthodoxPascha ? "Paskha" : "Easter";
+    std::string feast(key.kind == ChurchKeyKind::OrthodoxPascha ? kPaskhaWord : kEasterWord);
     if (key.offset == 0)
         return feast;
-    std::snprintf(text, sizeof text, "%s%+d", feast, key.offset);
-    return text;
+    std::snprintf(text, sizeof text, "%+d", key.offset);
+    return feast + text;
 }
 
 } // namespace hohmodar

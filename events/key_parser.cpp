@@ -52,8 +52,6 @@ namespace hohmodar {
 namespace {
 
 constexpr std::string_view kRuleMarker = "WDM";
-constexpr std::string_view kPaskha = "paskha";
-constexpr std::string_view kEaster = "easter";
 
 // Takes up to count characters off the front of text; fewer when it is shorter.
 std::string_view Take(std::string_view& text, std::size_t count)
@@ -189,14 +187,14 @@ bool MayStartChurchKey(std::string_view key)
     // The ASCII letters' cases differ in one bit; the report asks this of every key, so it stays a
     // look at one byte.
     const char first = static_cast<char>(key.front() | 0x20);
-    return first == kPaskha.front() || first == kEaster.front() || first == 'j';
+    return first == (kPaskhaWord.front() | 0x20) || first == (kEasterWord.front() | 0x20) || first == 'j';
 }
 
 std::optional<ChurchKey> ParseChurchKey(std::string_view key)
 {
     std::string_view rest = key;
-    for (const auto& [word, kind] : {std::pair{kPaskha, ChurchKeyKind::OrthodoxPascha},
-                                     std::pair{kEaster, ChurchKeyKind::WesternEaster}}) {
+    for (const auto& [word, kind] : {std::pair{kPaskhaWord, ChurchKeyKind::OrthodoxPascha},
+                                     std::pair{kEasterWord, ChurchKeyKind::WesternEaster}}) {
         if (TakeWord(rest, word)) {
             const auto offset = FeastOffset(rest);
             if (!offset)

@@ -34,6 +34,10 @@ struct DateKeyNumbers {
 
 std::optional<DateKeyNumbers> ParseDateKey(std::string_view key, char dateSeparator, DateOrder order);
 
+// The feasts' names as an event file writes them; a key may hold them in any letter case.
+inline constexpr std::string_view kPaskhaWord = "Paskha";
+inline constexpr std::string_view kEasterWord = "Easter";
+
 enum class ChurchKeyKind {
     OrthodoxPascha, // "Paskha", "Paskha+N", "Paskha-N"
     WesternEaster,  // "Easter", "Easter+N", "Easter-N"

@@ -160,7 +160,7 @@ bool StartsWithWord(std::string_view key, std::string_view word, const FoldTable
 // key that does not look so: a feast's name, or J and a digit.
 const char* MalformedChurchKey(std::string_view key, const FoldTable& fold)
 {
-    if (StartsWithWord(key, "Paskha", fold) || StartsWithWord(key, "Easter", fold))
+    if (StartsWithWord(key, kPaskhaWord, fold) || StartsWithWord(key, kEasterWord, fold))
         return "a feast key is Paskha or Easter alone, or followed by + or - and one to three digits";
     const auto digit = [key](std::size_t at) { return at < key.size() && key[at] >= '0' && key[at] <= '9'; };
     if (!StartsWithWord(key, "J", fold) || !digit(1))
