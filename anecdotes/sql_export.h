@@ -7,8 +7,9 @@
 
 namespace hohmodar {
 
-// The statement file's place: the build's setting, or $HOME/temp/sql/anec.sql when the build names none.
-std::filesystem::path DefaultStatementFile();
+// The statement file's place: the build's setting, or home/temp/sql/anec.sql when the build names none.
+// The user's home is a folder no other user may write to.
+std::filesystem::path DefaultStatementFile(const std::filesystem::path& home);
 
 // The export source's file name.
 inline constexpr const char* kExportSourceFile = "anecs2.dat";

@@ -23,7 +23,7 @@ ProgramContext ApplicationContext()
     const UserFolders user = UserFoldersFrom(ProcessEnvironment);
     context.dataFiles = ProgramDataFiles(ToPath(QCoreApplication::applicationDirPath()), user);
     context.settingsFile = ProgramSettingsFile(ToPath(QCoreApplication::applicationFilePath()), user);
-    context.statementFile = DefaultStatementFile();
+    context.statementFile = DefaultStatementFile(user.home);
     context.regionalSettings = WindowRegionalSettings(ProcessEnvironment);
     return context;
 }

@@ -4,6 +4,7 @@
 #include "cli/common_options.h"
 #include "cli/report_output.h"
 #include "cli/subcommands.h"
+#include "core/user_folders.h"
 
 namespace hohmodar::cli {
 namespace {
@@ -14,17 +15,17 @@ constexpr std::array kOptions{
     kColorOption,
 };
 
-std::filesystem::path StatementFile(const ParsedOptions& options)
+std::filesystem::path StatementFile(const ParsedOptions& options, const CommandContext& context)
 {
     if (const auto file = options.Value("-o"))
         return std::filesystem::path(*file);
-    return DefaultStatementFile();
+    return DefaultStatementFile(UserFoldersFrom(context.environment).home);
 }
 
 int Run(const ParsedOptions& options, const CommandContext& context)
 {
     const FileLookup dataFiles = DataFiles(options, context);
-    const std::filesystem::path target = StatementFile(options);
+    const std::filesystem::path target = StatementFile(options, context);
     const OutputFormat format = ChooseOutput(options, context);
     // The export leaves the view empty, so only a failure has anything to show.
     return RunIntoView(context, format,

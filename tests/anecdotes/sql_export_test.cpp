@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -285,17 +283,9 @@ TEST(SqlExport, AFullDiskLeavesTheOldStatementFile)
 
 TEST(SqlExport, TheDefaultStatementFileLiesInTheHomeFolder)
 {
-    if (*build::kStatementFile != '\0') {
-        EXPECT_EQ(DefaultStatementFile(), std::filesystem::path(build::kStatementFile));
-        return;
-    }
-    const char* home = std::getenv("HOME");
-    const std::optional<std::string> saved = home ? std::optional<std::string>(home) : std::nullopt;
-    setenv("HOME", "/home/someone", 1);
-    const std::filesystem::path chosen = DefaultStatementFile();
-    if (saved)
-        setenv("HOME", saved->c_str(), 1);
+    const std::filesystem::path chosen = DefaultStatementFile("/home/someone");
+    if (*build::kStatementFile != '\0')
+        EXPECT_EQ(chosen, std::filesystem::path(build::kStatementFile));
     else
-        unsetenv("HOME");
-    EXPECT_EQ(chosen, std::filesystem::path("/home/someone/temp/sql/anec.sql"));
+        EXPECT_EQ(chosen, std::filesystem::path("/home/someone/temp/sql/anec.sql"));
 }
