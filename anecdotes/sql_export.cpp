@@ -8,6 +8,7 @@
 #include "anecdotes/source_lines.h"
 #include "anecdotes/sql_text.h"
 #include "core/atomic_file.h"
+#include "core/exceptions.h"
 #include "core/whole_file.h"
 
 namespace hohmodar {
@@ -22,11 +23,15 @@ constexpr std::size_t kPiece = 1 << 20;
 } // namespace
 
 void ExportSql(ReportView& view, const FileLookup& dataFiles, const std::filesystem::path& statementFile,
-               const std::function<void(int)>& progress)
+               const std::function<void(int)>& progress, SetNames setNames)
 {
     const UpdateBatch batch(view);
     view.MakeVisible();
     view.Clear();
+    // Not the folder the program happens to run in: that may be anyone's.
+    if (statementFile.empty())
+        throw EFCreateError("Cannot create file \"$HOME/temp/sql/anec.sql\". Neither HOME nor the password "
+                            "database names a home folder");
 
     const FileBytes source = ReadWholeFile(dataFiles.PathOf(kExportSourceFile));
     const std::vector<std::string_view> values = FirstValuesByNumber(SplitSourceLines(source.View()), kStatementCount);
@@ -34,6 +39,8 @@ void ExportSql(ReportView& view, const FileLookup& dataFiles, const std::filesys
     AtomicFile file(statementFile);
     std::string statements;
     statements.reserve(kPiece);
+    if (setNames == SetNames::yes)
+        statements += kSetNamesLine;
     for (std::size_t n = 0; n < kStatementCount; ++n) {
         statements += SqlStatement(values[n]);
         if (statements.size() >= kPiece) {

@@ -12,6 +12,9 @@ namespace {
 constexpr std::array kOptions{
     kDataOption,
     OptionSpec{"-o", "-o", "FILE", "the statement file to write (default: the build's statement file)"},
+    OptionSpec{"--set-names", "", "",
+               "begin the file with \"SET NAMES cp1251;\"; the file is Windows-1251 and must be loaded on a cp1251 "
+               "connection (mariadb --default-character-set=cp1251)"},
     kColorOption,
 };
 
@@ -27,9 +30,10 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     const FileLookup dataFiles = DataFiles(options, context);
     const std::filesystem::path target = StatementFile(options, context);
     const OutputFormat format = ChooseOutput(options, context);
+    const SetNames setNames = options.Has("--set-names") ? SetNames::yes : SetNames::no;
     // The export leaves the view empty, so only a failure has anything to show.
     return RunIntoView(context, format,
-                       [&](ReportView& view) { ExportSql(view, dataFiles, target, [](int) {}); });
+                       [&](ReportView& view) { ExportSql(view, dataFiles, target, [](int) {}, setNames); });
 }
 
 } // namespace

@@ -50,9 +50,12 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     if (options.Operands().empty())
         throw UsageError("no calendar file given");
     return RunImport(target, force, context.err, [&] {
+        std::vector<FileBytes> files;
         std::vector<CalendarSource> sources;
-        for (const std::string& name : options.Operands())
-            sources.push_back(CalendarSource{name, std::string(ReadWholeFile(name).View())});
+        for (const std::string& name : options.Operands()) {
+            files.push_back(ReadWholeFile(name));
+            sources.push_back(CalendarSource{name, files.back().View(), files.back().Identity()});
+        }
         const CalendarImport import = ImportCalendar(sources, section, SelectedCodePage(), ReadCalendarFile);
         for (const CalendarOmitted& line : import.omitted)
             WriteErr(context.err, line.source + ":" + std::to_string(line.line) + ": left out, " + line.reason + ": " +

@@ -21,15 +21,29 @@ void WriteErr(std::FILE* stream, std::string_view text)
     std::fflush(stream);
 }
 
-std::string TerminalSafe(std::string_view narrow)
+namespace {
+
+std::string ControlsAsQuestionMarks(std::string_view text, bool keepTabs)
 {
-    std::string safe(narrow);
+    std::string safe(text);
     for (char& c : safe) {
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+        if ((byte < 0x20 && !(keepTabs && byte == '\t')) || byte == 0x7F)
             c = '?';
     }
     return safe;
+}
+
+} // namespace
+
+std::string TerminalSafe(std::string_view narrow)
+{
+    return ControlsAsQuestionMarks(narrow, true);
+}
+
+std::string FieldSafe(std::string_view text)
+{
+    return ControlsAsQuestionMarks(text, false);
 }
 
 std::string ForStream(std::string_view narrow, bool toTerminal)

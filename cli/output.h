@@ -23,6 +23,10 @@ void WriteErr(std::FILE* stream, std::string_view text);
 // data file cannot drive the terminal.
 std::string TerminalSafe(std::string_view narrow);
 
+// A field of a tab-separated line, whatever stream it goes to: control characters, the tab among them,
+// show as "?", so a name holding a line break or a tab cannot forge lines or fields.
+std::string FieldSafe(std::string_view text);
+
 // Narrow text as UTF-8 for the stream: made terminal-safe first when the stream is a terminal.
 std::string ForStream(std::string_view narrow, bool toTerminal);
 

@@ -16,7 +16,7 @@ constexpr const char* kWindowProgram = "hohmodar";
 std::string PackLine(const std::string& name, const FileLookup& dataFiles)
 {
     const auto found = dataFiles.Find(name);
-    return name + "\t" + (found ? found->string() : std::string("-")) + "\n";
+    return name + "\t" + (found ? FieldSafe(found->string()) : std::string("-")) + "\n";
 }
 
 int Run(const ParsedOptions& options, const CommandContext& context)
@@ -24,7 +24,7 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     const FileLookup dataFiles = DataFiles(options, context);
     const UserFolders user = UserFoldersFrom(context.environment);
     std::string text =
-        "settings\t" + ProgramSettingsFile(context.executableFolder / kWindowProgram, user).string() + "\n";
+        "settings\t" + FieldSafe(ProgramSettingsFile(context.executableFolder / kWindowProgram, user).string()) + "\n";
     text += PackLine(kCollectionFile, dataFiles);
     for (const EventFile& file : EventFiles())
         text += PackLine(file.fileName, dataFiles);

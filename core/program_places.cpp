@@ -1,7 +1,7 @@
 #include "core/program_places.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <unordered_set>
 
 #include <unistd.h>
 
@@ -12,14 +12,23 @@ namespace {
 
 constexpr const char* kProgramFolder = "hohmodar";
 
-void AddOnce(std::vector<std::filesystem::path>& folders, const std::filesystem::path& folder)
-{
-    std::filesystem::path normal = folder.lexically_normal();
-    if (!normal.has_filename() && normal.has_parent_path())
-        normal = normal.parent_path();
-    if (std::find(folders.begin(), folders.end(), normal) == folders.end())
-        folders.push_back(std::move(normal));
-}
+// Folders in order, each once; a long $XDG_DATA_DIRS must cost no more than its length.
+class FolderList {
+public:
+    void AddOnce(const std::filesystem::path& folder)
+    {
+        std::filesystem::path normal = folder.lexically_normal();
+        if (!normal.has_filename() && normal.has_parent_path())
+            normal = normal.parent_path();
+        if (seen_.insert(normal.native()).second)
+            folders_.push_back(std::move(normal));
+    }
+    std::vector<std::filesystem::path> Take() { return std::move(folders_); }
+
+private:
+    std::vector<std::filesystem::path> folders_;
+    std::unordered_set<std::filesystem::path::string_type> seen_;
+};
 
 bool Writable(const std::filesystem::path& path, int mode)
 {
@@ -30,22 +39,22 @@ bool Writable(const std::filesystem::path& path, int mode)
 
 FileLookup ProgramDataFiles(const std::filesystem::path& executableFolder, const UserFolders& user)
 {
-    std::vector<std::filesystem::path> folders;
+    FolderList folders;
     if (!user.dataHome.empty())
-        AddOnce(folders, user.dataHome / kProgramFolder);
-    AddOnce(folders, executableFolder);
-    AddOnce(folders, executableFolder / build::kBinToData);
+        folders.AddOnce(user.dataHome / kProgramFolder);
+    folders.AddOnce(executableFolder);
+    folders.AddOnce(executableFolder / build::kBinToData);
     for (const std::filesystem::path& dir : user.dataDirs)
-        AddOnce(folders, dir / kProgramFolder);
-    return FileLookup(std::move(folders), executableFolder);
+        folders.AddOnce(dir / kProgramFolder);
+    return FileLookup(folders.Take(), executableFolder);
 }
 
 FileLookup ProgramModules(const std::filesystem::path& executableFolder)
 {
-    std::vector<std::filesystem::path> folders;
-    AddOnce(folders, executableFolder);
-    AddOnce(folders, executableFolder / build::kBinToModules);
-    return FileLookup(std::move(folders), executableFolder);
+    FolderList folders;
+    folders.AddOnce(executableFolder);
+    folders.AddOnce(executableFolder / build::kBinToModules);
+    return FileLookup(folders.Take(), executableFolder);
 }
 
 std::filesystem::path ProgramSettingsFile(const std::filesystem::path& programFile, const UserFolders& user)

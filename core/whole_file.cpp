@@ -56,7 +56,8 @@ FileBytes::~FileBytes()
 
 FileBytes::FileBytes(FileBytes&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
-      mapping_(std::exchange(other.mapping_, nullptr)), mappingSize_(std::exchange(other.mappingSize_, 0))
+      mapping_(std::exchange(other.mapping_, nullptr)), mappingSize_(std::exchange(other.mappingSize_, 0)),
+      identity_(other.identity_)
 {
 }
 
@@ -67,6 +68,7 @@ FileBytes& FileBytes::operator=(FileBytes&& other) noexcept
     std::swap(size_, moved.size_);
     std::swap(mapping_, moved.mapping_);
     std::swap(mappingSize_, moved.mappingSize_);
+    std::swap(identity_, moved.identity_);
     return *this;
 }
 
@@ -84,6 +86,7 @@ FileBytes ReadWholeFile(const std::filesystem::path& path)
     RequireRegular(path, status); // the name may have been given to something else meanwhile
 
     FileBytes bytes;
+    bytes.identity_ = FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
     bytes.size_ = static_cast<std::size_t>(status.st_size);
     if (bytes.size_ == 0)
         return bytes;

@@ -1,10 +1,20 @@
 #pragma once
+#include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 namespace hohmodar {
+
+// What tells one file from another however it is named: links and other spellings of a path give the
+// same identity.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+    auto operator<=>(const FileIdentity&) const = default;
+};
 
 // A file's bytes, read whole; they live as long as the object.
 class FileBytes {
@@ -17,6 +27,7 @@ public:
     FileBytes& operator=(const FileBytes&) = delete;
 
     std::string_view View() const { return {data_, size_}; }
+    FileIdentity Identity() const { return identity_; }
 
 private:
     friend FileBytes ReadWholeFile(const std::filesystem::path& path);
@@ -24,6 +35,7 @@ private:
     std::size_t size_ = 0;
     void* mapping_ = nullptr; // the memory that holds the bytes
     std::size_t mappingSize_ = 0;
+    FileIdentity identity_;
 };
 
 // A regular file's bytes, as many as it had when it was opened, so a file that grows meanwhile, or a

@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "core/narrow_text.h"
 #include "core/whole_file.h"
 #include "events/church_keys.h"
 #include "packs/calendar_dates.h"
@@ -72,7 +73,7 @@ public:
     void Read(const CalendarSource& source)
     {
         Stream stream{std::string("UTF-8"), CalendarNames(codePage_)};
-        ReadFile(source.path, source.bytes, stream);
+        ReadFile(source.path, source.bytes, source.identity, stream);
     }
 
     CalendarImport Finish(const std::string& section)
@@ -122,12 +123,19 @@ private:
         Stream& stream;
     };
 
-    void ReadFile(const std::filesystem::path& path, std::string_view bytes, Stream& stream)
+    void ReadFile(const std::filesystem::path& path, std::string_view bytes, std::optional<FileIdentity> identity,
+                  Stream& stream)
     {
-        const std::string name = path.lexically_normal().string();
-        if (!read_.insert(name).second)
+        const bool first = identity ? readFiles_.insert(*identity).second
+                                    : readNames_.insert(path.lexically_normal().string()).second;
+        if (!first)
             return;
         ++result_.files;
+        chain_.push_back(path);
+        struct Leave {
+            std::vector<std::filesystem::path>& chain;
+            ~Leave() { chain.pop_back(); }
+        } leave{chain_};
         FileState state{path, stream};
         LineSplitter lines(bytes);
         LineSpan span;
@@ -169,6 +177,18 @@ private:
         return SourceToNarrow(bytes, state.stream.encoding, replaced, codePage_);
     }
 
+    // What a message shows of a line: enough to find it, never a line of any length. Four bytes a
+    // character are enough of any encoding to fill the shown length.
+    std::string Shown(std::string_view line, const FileState& state) const
+    {
+        std::string shown = Narrow(line.substr(0, 4 * kShownLineLength), state, nullptr);
+        if (shown.size() > kShownLineLength || line.size() > 4 * kShownLineLength) {
+            shown.resize(std::min(shown.size(), kShownLineLength));
+            shown += Utf8ToNarrow("\u2026", nullptr, codePage_);
+        }
+        return shown;
+    }
+
     void Omit(CalendarOmitted where, std::string reason)
     {
         where.reason = std::move(reason);
@@ -180,7 +200,7 @@ private:
         const std::string_view trimmed = TrimProfileBlanks(line);
         if (trimmed.empty())
             return;
-        const CalendarOmitted where{state.path.string(), number, Narrow(line, state, nullptr), {}};
+        const CalendarOmitted where{state.path.string(), number, Shown(line, state), {}};
         if (trimmed.front() == '#') {
             Directive(state, where, trimmed.substr(1));
             return;
@@ -265,12 +285,20 @@ private:
             Omit(where, "an include that leads out of the including file's folder and the calendar folder");
             return;
         }
+        if (chain_.size() >= kMaxIncludeDepth) {
+            std::string names;
+            for (const std::filesystem::path& file : chain_)
+                names += file.string() + " -> ";
+            Omit(where, "includes nested deeper than " + std::to_string(kMaxIncludeDepth) + " files: " + names +
+                            std::string(name.substr(1, name.size() - 2)));
+            return;
+        }
         std::vector<std::filesystem::path> folders{state.path.parent_path()};
         folders.insert(folders.end(), calendarFolders_.begin(), calendarFolders_.end());
         for (const std::filesystem::path& folder : folders) {
             const std::filesystem::path candidate = folder / normal;
             if (const auto bytes = readInclude_(candidate)) {
-                ReadFile(candidate, *bytes, state.stream);
+                ReadFile(candidate, bytes->View(), bytes->Identity(), state.stream);
                 state.stream.last = Stream::Last::None; // a tab line after it does not go on with the included file
                 return;
             }
@@ -281,18 +309,18 @@ private:
     unsigned codePage_;
     const CalendarIncludeReader& readInclude_;
     std::span<const std::filesystem::path> calendarFolders_;
-    std::set<std::string> read_;
+    std::set<FileIdentity> readFiles_;
+    std::set<std::string> readNames_;
+    std::vector<std::filesystem::path> chain_; // the files being read, the outermost first
     std::vector<Entry> entries_;
     CalendarImport result_;
 };
 
 } // namespace
 
-std::optional<std::string> ReadCalendarFile(const std::filesystem::path& path)
+std::optional<FileBytes> ReadCalendarFile(const std::filesystem::path& path)
 {
-    if (const auto bytes = ReadFileIfReadable(path))
-        return std::string(bytes->View());
-    return std::nullopt;
+    return ReadFileIfReadable(path);
 }
 
 CalendarImport ImportCalendar(std::span<const CalendarSource> sources, const std::string& section, unsigned codePage,

@@ -5,36 +5,45 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/whole_file.h"
 
 namespace hohmodar {
 
 // calendar(1) files: one entry a line, the date (packs/calendar_dates.h), a tab, the text; a line
 // that begins with a tab goes on with the entry above it. "/* */" comments are dropped; "#include"
 // reads another file, found in the including one's folder or in a calendar folder, as calendar(1)
-// finds it, once however often it is named, and reads on with what was set before it (a name that
-// would lead out of those folders is left out); the other "#" lines and the "NAME=value"
+// finds it, once however often and by whatever link it is named, at most kMaxIncludeDepth files deep,
+// and reads on with what was set before it (a name that would lead out of those folders is left out); the other "#" lines and the "NAME=value"
 // settings are no entries, except "LANG=" (its encoding, after the ".", reads the lines after it;
 // each file named first reads UTF-8) and the local names of the special dates ("Paskha=Пасха").
 struct CalendarSource {
     std::filesystem::path path;
-    std::string bytes;
+    std::string_view bytes; // they must live while the import runs
+    std::optional<FileIdentity> identity = {}; // a file read from the disk, else known by its path
 };
 
 // An included file's bytes, or nothing when it cannot be read.
-using CalendarIncludeReader = std::function<std::optional<std::string>(const std::filesystem::path&)>;
+using CalendarIncludeReader = std::function<std::optional<FileBytes>(const std::filesystem::path&)>;
 
 // The reader of included files from the file system.
-std::optional<std::string> ReadCalendarFile(const std::filesystem::path& path);
+std::optional<FileBytes> ReadCalendarFile(const std::filesystem::path& path);
+
+// How deep includes may nest: a chain of distinct files deeper than this is a generated trap, no calendar.
+inline constexpr std::size_t kMaxIncludeDepth = 32;
 
 // Where calendar(1) keeps the calendars that files include.
 inline const std::filesystem::path kSystemCalendarFolder = "/usr/share/calendar";
+
+inline constexpr std::size_t kShownLineLength = 160;
 
 // A line that says something the event file cannot hold, or a file that cannot be read.
 struct CalendarOmitted {
     std::string source;
     std::size_t line = 0;
-    std::string text; // the line, as narrow text
+    std::string text; // the line, as narrow text, cut after kShownLineLength characters with "…"
     std::string reason;
 };
 

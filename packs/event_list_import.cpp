@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 
-#include "core/narrow_text.h"
 #include "packs/profile_output.h"
+#include "packs/source_text.h"
 #include "profile/name_fold.h"
 #include "profile/profile_lines.h"
 
@@ -55,7 +55,7 @@ EventListImport ImportEventList(std::string_view utf8, unsigned codePage)
     while (lines.Next(span)) {
         ++number;
         std::size_t replaced = 0;
-        const std::string narrow = Utf8ToNarrow(utf8.substr(span.begin, span.end - span.begin), &replaced, codePage);
+        const std::string narrow = SourceToNarrow(utf8.substr(span.begin, span.end - span.begin), "UTF-8", &replaced, codePage);
         const std::string_view line = TrimProfileBlanks(narrow);
         if (line.empty() || line.front() == '#')
             continue;

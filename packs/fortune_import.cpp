@@ -77,22 +77,14 @@ private:
             return;
         }
         firstLine += begin;
-        std::string joined;
+        std::size_t replaced = 0;
+        std::string narrow;
         for (std::size_t i = begin; i < end; ++i) {
             if (i > begin)
-                joined += '\n';
-            joined.append(lines[i]);
-        }
-        std::size_t replaced = 0;
-        std::string narrow = SourceToNarrow(joined, encoding_, &replaced, codePage_);
-        for (char& c : narrow) {
-            if (c == '\n') {
-                c = kLineMark;
-            } else if (c == '\0') {
-                // The reader would end the value at a NUL.
-                c = '?';
-                ++replaced;
-            }
+                narrow += kLineMark;
+            std::size_t replacedInLine = 0;
+            narrow += SourceToNarrow(lines[i], encoding_, &replacedInLine, codePage_);
+            replaced += replacedInLine;
         }
         const std::string_view value = TrimProfileBlanks(narrow);
         if (value.size() > kMaxValueLength) {

@@ -11,8 +11,8 @@ enum class EncodingFit { Fits, Unknown, NotAsciiBased };
 
 EncodingFit SourceEncodingFit(const std::string& encoding);
 
-// The bytes as narrow text in the code page, "?" for what it cannot hold; replaced counts those.
-// The encoding must fit.
+// The bytes of one line, or part of one, as narrow text in the code page: "?" for what it cannot hold and
+// for every CR, LF and NUL; replaced counts those. The encoding must fit.
 std::string SourceToNarrow(std::string_view bytes, const std::string& encoding, std::size_t* replaced,
                            unsigned codePage);
 

@@ -89,11 +89,15 @@ void TIniFile::WriteInteger(std::string_view section, std::string_view key, std:
     const unsigned codePage = SelectedCodePage();
     try {
         // The write starts from the file as it is now, so that it loses nothing written meanwhile.
-        // Only a regular file has lines to keep; a device or a FIFO is written as it is.
+        // A profile file is a regular file or none: opening a FIFO would wait for a reader, and a
+        // device is nobody's settings.
         std::optional<FileBytes> before;
         std::error_code error;
-        if (std::filesystem::is_regular_file(path_, error))
+        const std::filesystem::file_status status = std::filesystem::status(path_, error);
+        if (std::filesystem::is_regular_file(status))
             before = ReadWholeFile(path_);
+        else if (std::filesystem::exists(status))
+            FailToWrite(path_);
         std::string updated =
             ProfileWithValue(before ? before->View() : std::string_view(), section, key, std::to_string(value), codePage);
         ReplaceFile(path_, updated);

@@ -131,3 +131,50 @@ TEST(MariaDbExport, EveryRowComesBackAsItsWebText)
         << ReadBytes(server->ErrorLog());
     EXPECT_EQ(Rows(ReadBytes(folder / "rows.txt")), (std::map<int, std::string>{{15695, StoredText(everyByte)}}));
 }
+
+// In GBK, a Cyrillic letter and the backslash after it are one character, so the quote that the backslash's
+// escape left standing is taken as escaped, and the next anecdote runs as SQL. On a cp1251 connection both
+// anecdotes are text. A client started in GBK still splits the statements by GBK, whatever the server is
+// told; under the file's SET NAMES line the server then reads what it gets as cp1251 and refuses the
+// merged statements as a syntax error: the table stays, with the first anecdote as text, and nothing of
+// the second runs.
+TEST(MariaDbExport, ACraftedAnecdoteStaysTextOnACp1251ConnectionAndUnderSetNames)
+{
+    TempFolder folder;
+    const std::string endsInLetterAndBackslash = "joke \xC0\\";
+    const std::string statementsAfterIt = "), (NULL, 0x41); DROP TABLE nuke_quarmelanecdot00; #";
+    WriteBytes(folder / "anecs2.dat", "[data]\r\n0=" + endsInLetterAndBackslash + "\r\n1=" + statementsAfterIt + "\r\n");
+
+    std::string whyNot;
+    const auto server = MariaDbServer::Start(folder.Path(), whyNot);
+    if (!server)
+        GTEST_SKIP() << "no database server for this test: " << whyNot;
+
+    struct Load {
+        SetNames setNames;
+        std::string characterSet;
+        bool loads;
+        std::map<int, std::string> firstRows;
+    };
+    const Load loads[] = {
+        {SetNames::no, "cp1251", true, {{1, StoredText(endsInLetterAndBackslash)}, {2, StoredText(statementsAfterIt)}}},
+        {SetNames::yes, "gbk", false, {{1, StoredText(endsInLetterAndBackslash)}}},
+    };
+    for (const Load& load : loads) {
+        SCOPED_TRACE(load.characterSet);
+        ReportView view;
+        ExportSql(view, FileLookup(folder.Path()), folder / "anec.sql", nullptr, load.setNames);
+        ASSERT_EQ(server->Execute("DROP TABLE IF EXISTS nuke_quarmelanecdot00; CREATE TABLE nuke_quarmelanecdot00 "
+                                  "(id INT AUTO_INCREMENT PRIMARY KEY, txt TEXT) CHARACTER SET cp1251;",
+                                  folder / "out.txt"),
+                  0)
+            << ReadBytes(server->ErrorLog());
+        EXPECT_EQ(server->Client(folder / "anec.sql", folder / "out.txt", load.characterSet) == 0, load.loads)
+            << ReadBytes(server->ErrorLog());
+        ASSERT_EQ(server->Execute("SELECT id, HEX(txt) FROM nuke_quarmelanecdot00 WHERE id <= 2 OR txt = 'A' ORDER BY id;",
+                                  folder / "rows.txt"),
+                  0)
+            << "the table is gone: " << ReadBytes(server->ErrorLog());
+        EXPECT_EQ(Rows(ReadBytes(folder / "rows.txt")), load.firstRows);
+    }
+}

@@ -75,19 +75,20 @@ std::unique_ptr<MariaDbServer> MariaDbServer::Start(const std::filesystem::path&
 }
 
 int MariaDbServer::RunClient(const std::filesystem::path& input, const std::filesystem::path& output,
-                             bool inDatabase) const
+                             bool inDatabase, const std::string& characterSet) const
 {
     std::vector<std::string> args = {client_.string(), "--no-defaults", "--socket=" + (folder_ / "socket").string(),
-                                     "--user=root", "--default-character-set=cp1251", "--batch", "--raw",
+                                     "--user=root", "--default-character-set=" + characterSet, "--batch", "--raw",
                                      "--skip-column-names"};
     if (inDatabase)
         args.push_back("hohmodar");
     return RunProgram(args, {.in = input, .out = output, .err = errors_});
 }
 
-int MariaDbServer::Client(const std::filesystem::path& input, const std::filesystem::path& output) const
+int MariaDbServer::Client(const std::filesystem::path& input, const std::filesystem::path& output,
+                          const std::string& characterSet) const
 {
-    return RunClient(input, output, true);
+    return RunClient(input, output, true, characterSet);
 }
 
 int MariaDbServer::Execute(const std::string& statements, const std::filesystem::path& output) const

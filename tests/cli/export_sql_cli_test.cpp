@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 #include "cli_runner.h"
 
 namespace {
@@ -21,6 +23,20 @@ TEST(CliExportSql, WritesTheStatementFileGivenWithO)
     EXPECT_TRUE(sql.starts_with("INSERT INTO nuke_quarmelanecdot00 VALUES (NULL, 'first<br />line');\r\n"
                                 "INSERT INTO nuke_quarmelanecdot00 VALUES (NULL, '');\r\n"
                                 "INSERT INTO nuke_quarmelanecdot00 VALUES (NULL, 'it\"s');\r\n"))
+        << sql.substr(0, 200);
+}
+
+TEST(CliExportSql, SetNamesPutsTheConnectionsCharacterSetFirst)
+{
+    TempFolder data;
+    WriteBytes(data / "anecs2.dat", "0=first\r\n");
+    const std::filesystem::path target = data / "out.sql";
+
+    const CliRun run = RunCli({"export-sql", "--data", data.Path().string(), "-o", target.string(), "--set-names"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string sql = ReadBytes(target);
+    EXPECT_EQ(std::count(sql.begin(), sql.end(), '\n'), 15695);
+    EXPECT_TRUE(sql.starts_with("SET NAMES cp1251;\r\nINSERT INTO nuke_quarmelanecdot00 VALUES (NULL, 'first');\r\n"))
         << sql.substr(0, 200);
 }
 
@@ -65,3 +81,25 @@ TEST(CliExportSql, PathsInMessagesReadAsTheUserNamedThem)
 }
 
 } // namespace
+
+// A user whom neither HOME nor the password database gives a home has no place for the statement file:
+// the export says so, and writes nothing where it was started.
+TEST(CliExportSql, WithoutAHomeTheDefaultPlaceIsAnError)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run as a user without a password entry";
+    if (access("/usr/bin/setpriv", X_OK) != 0 && access("/bin/setpriv", X_OK) != 0)
+        GTEST_SKIP() << "setpriv is missing";
+    TempFolder folder;
+    WriteBytes(folder / "anecs2.dat", "0=first\r\n");
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    const std::string unknownUser = "54321";
+    const CliStart start{{}, {"setpriv", "--reuid=" + unknownUser, "--regid=" + unknownUser, "--clear-groups",
+                              "env", "-C", folder.Path().string()}};
+
+    const CliRun run = RunCliAs(start, {"export-sql", "--data", folder.Path().string()}, {{}, {"HOME"}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Cannot create file \"$HOME/temp/sql/anec.sql\". Neither HOME nor the password database "
+                       "names a home folder.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "temp"));
+}

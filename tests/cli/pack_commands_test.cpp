@@ -256,3 +256,121 @@ TEST(ImportCalendarCommand, ListsTheLinesLeftOutOnTheErrorStream)
 }
 
 } // namespace
+
+namespace {
+
+std::size_t CountOf(const std::string& text, std::string_view what)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// Whatever a source holds, every written line is a line of the source's entries: no decoded line break
+// starts a key or a section of its own, and a NUL ends no key or value early.
+TEST(ImportCommands, NoDecodedControlCharacterReachesTheWrittenPack)
+{
+    TempFolder folder;
+    struct Case {
+        const char* what;
+        std::vector<std::string> args; // the source's name is added last
+        std::string source;
+        std::string summaryPart;
+        std::string writtenPart; // what the pack holds
+    };
+    const Case cases[] = {
+        {"a calendar in UTF-7 with encoded CRs",
+         {"import-calendar", "--section", "Dates"},
+         "LANG=ru_RU.UTF-7\n01/07\tX+AA0-02.01=INJECTED+AA0-[MainDates]+AA0-08.03=EVIL\n",
+         "1 keys in [Dates] from 1 entries of 1 file; 0 characters replaced",
+         "[Dates]\r\n07.01=X+AA0-02.01=INJECTED+AA0-[MainDates]+AA0-08.03=EVIL\r\n"},
+        {"a calendar entry holding a NUL",
+         {"import-calendar", "--section", "Dates"},
+         std::string("01/09\tA\0B\n", 10),
+         "1 keys in [Dates] from 1 entries of 1 file; 1 characters replaced",
+         "[Dates]\r\n09.01=A?B\r\n"},
+        {"an event list whose key and text hold NULs",
+         {"import-events"},
+         std::string("[Extended]\n08.03 A\0B\n09\0.03 C\n", 29),
+         "2 characters replaced",
+         "[Extended]\r\n08.03=A?B\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path source = folder / "source.txt";
+        const std::filesystem::path target = folder / "out.edt";
+        WriteBytes(source, c.source);
+        std::vector<std::string> args = c.args;
+        for (const std::string& more : {std::string("--force"), std::string("-o"), target.string(), source.string()})
+            args.push_back(more);
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(c.summaryPart), std::string::npos) << run.out;
+        const std::string written = ReadBytes(target);
+        EXPECT_EQ(written.find('\0'), std::string::npos);
+        EXPECT_EQ(CountOf(written, "\r\n"), CountOf(written, "\n"));
+        EXPECT_EQ(written.find("\r\n[MainDates]"), std::string::npos);
+        EXPECT_NE(written.find(c.writtenPart), std::string::npos) << written;
+    }
+}
+
+TEST(ImportFortunesCommand, RefusesAnEncodingWhoseBytesAreNotASupersetOfAscii)
+{
+    TempFolder folder;
+    WriteBytes(folder / "u7.txt", "joke+AA0-[config]+AA0-count=9\n%\n");
+    for (const char* encoding : {"UTF-7", "UTF-16LE", "ISO-2022-JP"}) {
+        SCOPED_TRACE(encoding);
+        const CliRun run = RunCli({"import-fortunes", "--from-encoding", encoding, "-o", (folder / "anecs.dat").string(),
+                                   (folder / "u7.txt").string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, std::string("hohmodar-cli: --from-encoding: \"") + encoding +
+                               "\" does not keep ASCII as it is; convert the files to UTF-8 (see hohmodar-cli --help)\n");
+        EXPECT_FALSE(std::filesystem::exists(folder / "anecs.dat"));
+    }
+}
+
+// calendar(1)'s includes through links: the same file by two links is one file, and a chain of distinct
+// files stops at the depth limit, naming the chain.
+TEST(ImportCalendarCommand, IncludesThroughLinksEndAndTheirDepthIsCapped)
+{
+    TempFolder folder;
+    const std::filesystem::path loop = folder / "loop";
+    std::filesystem::create_directories(loop);
+    std::filesystem::create_directory_symlink(".", loop / "l1");
+    std::filesystem::create_directory_symlink(".", loop / "l2");
+    WriteBytes(loop / "x.cal", "01/09\tX\n#include \"l1/x.cal\"\n#include \"l2/x.cal\"\n");
+    const CliRun looped = RunCli({"import-calendar", "--section", "Dates", "-o", (folder / "a.edt").string(),
+                                  (loop / "x.cal").string()});
+    EXPECT_EQ(looped.status, 0) << looped.err;
+    EXPECT_NE(looped.out.find("1 keys in [Dates] from 1 entries of 1 file;"), std::string::npos) << looped.out;
+
+    const std::filesystem::path deep = folder / "deep";
+    std::filesystem::create_directories(deep);
+    for (int i = 0; i < 40; ++i)
+        WriteBytes(deep / (std::to_string(i) + ".cal"),
+                   "01/09\tX" + std::to_string(i) + "\n#include \"" + std::to_string(i + 1) + ".cal\"\n");
+    const CliRun capped = RunCli({"import-calendar", "--section", "Dates", "-o", (folder / "b.edt").string(),
+                                  (deep / "0.cal").string()});
+    EXPECT_EQ(capped.status, 0) << capped.err;
+    EXPECT_NE(capped.out.find("from 32 entries of 32 files;"), std::string::npos) << capped.out;
+    EXPECT_NE(capped.err.find(":2: left out, includes nested deeper than 32 files: " + (deep / "0.cal").string() +
+                              " -> "),
+              std::string::npos)
+        << capped.err;
+    EXPECT_NE(capped.err.find(" -> 32.cal: #include \"32.cal\"\n"), std::string::npos) << capped.err;
+}
+
+// A line left out is named and shown, but cut to a readable length.
+TEST(ImportCalendarCommand, ALongLineLeftOutIsShownCut)
+{
+    TempFolder folder;
+    WriteBytes(folder / "long.cal", "01/09\tX\nnot a date " + std::string(100000, 'y') + "\n");
+    const CliRun run = RunCli({"import-calendar", "--section", "Dates", "-o", (folder / "out.edt").string(),
+                               (folder / "long.cal").string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_LT(run.err.size(), 400u) << run.err.size();
+    EXPECT_TRUE(run.err.ends_with("yyy\xE2\x80\xA6\n")) << run.err.substr(run.err.size() - 20);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include "build_settings.h"
@@ -159,4 +161,21 @@ TEST(CliWhere, AUserWhoCannotWriteTheInstalledTreeKeepsTheSettingsInTheConfigura
     const CliRun anecdotes = RunCliAs(start, {"anecdotes", "--seed", "1"}, Environment(home, dataDirs));
     EXPECT_EQ(anecdotes.status, 0) << anecdotes.err;
     EXPECT_NE(anecdotes.out.find("The one anecdote"), std::string::npos) << anecdotes.out;
+}
+
+// A folder's name may hold a line break or a tab; where's lines stay one line and two fields each.
+TEST(CliWhere, ControlCharactersInPathsCannotForgeLines)
+{
+    TempFolder root;
+    const fs::path dataHome = root / "forged\nsettings\t/tmp/x\x1b[2J";
+    fs::create_directories(dataHome / "hohmodar");
+    WriteBytes(dataHome / "hohmodar" / "anecs.dat", "[config]\r\ncount=0\r\n");
+
+    const CliRun run = RunCli({"where"}, {{"XDG_DATA_HOME=" + dataHome.string(), "XDG_DATA_DIRS=" + (root / "none").string()}, {}});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 8) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\t'), 8) << run.out;
+    EXPECT_NE(run.out.find("anecs.dat\t" + (root / "forged?settings?/tmp/x?[2J/hohmodar/anecs.dat").string() + "\n"),
+              std::string::npos)
+        << run.out;
 }

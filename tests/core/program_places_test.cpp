@@ -131,6 +131,23 @@ TEST(ProgramPlaces, DataPacksAreLookedUpFromTheUserToTheSystem)
               (std::vector<fs::path>{bin, (bin / build::kBinToModules).lexically_normal()}));
 }
 
+// A list the length of a generated $XDG_DATA_DIRS, every folder named twice: each stands once, in the
+// place of its first naming, and the lookup costs its length, not its square (which took seconds).
+TEST(ProgramPlaces, ALongDataDirsListStandsOnceEachInOrder)
+{
+    const fs::path bin = "/opt/h/bin";
+    UserFolders user;
+    constexpr int kFolders = 60000;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < kFolders; ++i)
+            user.dataDirs.push_back("/d/" + std::to_string(i) + (round == 0 ? "" : "/"));
+    const FileLookup lookup = ProgramDataFiles(bin, user);
+    const std::vector<fs::path>& folders = lookup.Folders();
+    ASSERT_EQ(folders.size(), std::size_t{2 + kFolders});
+    EXPECT_EQ(folders[2], "/d/0/hohmodar");
+    EXPECT_EQ(folders.back(), "/d/" + std::to_string(kFolders - 1) + "/hohmodar");
+}
+
 TEST(ProgramPlaces, TheSettingsFileStaysBesideTheProgramWhereItCanBeWritten)
 {
     TempFolder root;

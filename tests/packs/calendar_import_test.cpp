@@ -108,7 +108,8 @@ TEST(ImportCalendar, JoinsADaysEntriesAndListsWhatItLeavesOut)
 {
     // calendar.main includes calendar.koi8, a KOI8-R file, from its own folder.
     const std::filesystem::path main = PackFixture("calendar") / "ru_test" / "calendar.main";
-    const CalendarSource source{main, std::string(ReadWholeFile(main).View())};
+    const FileBytes bytes = ReadWholeFile(main);
+    const CalendarSource source{main, bytes.View(), bytes.Identity()};
     const CalendarImport import = ImportCalendar({&source, 1}, "Dates", kCodePage, ReadCalendarFile);
 
     TempFolder folder;

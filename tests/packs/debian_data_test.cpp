@@ -64,7 +64,8 @@ TEST(DebianCalendar, TheRussianFilesBecomeOneSection)
 {
     if (!std::filesystem::is_regular_file(kRussianCalendar))
         GTEST_SKIP() << "calendar is not installed: no " << kRussianCalendar;
-    const CalendarSource all{kRussianCalendar, std::string(ReadWholeFile(kRussianCalendar).View())};
+    const FileBytes bytes = ReadWholeFile(kRussianCalendar);
+    const CalendarSource all{kRussianCalendar, bytes.View(), bytes.Identity()};
     const CalendarImport import = ImportCalendar({&all, 1}, "Dates", kCodePage, ReadCalendarFile);
     // calendar.all and the five files it includes.
     EXPECT_EQ(import.files, 6u);

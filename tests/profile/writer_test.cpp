@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/exceptions.h"
@@ -103,6 +104,22 @@ TEST(ProfileWriter, FailsWithTheMessageAndLeavesEverythingAsItWas)
     EXPECT_EQ(ReadBytes(folder / "file"), "not a folder");
     EXPECT_TRUE(std::filesystem::is_empty(folder / "folder.ini"));
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"file", "folder.ini"}));
+}
+
+// Opening a FIFO for writing waits for a reader, and a device does what it does: a settings file is a
+// regular file or none, and the save of anything else fails at once, leaving it as it is.
+TEST(ProfileWriter, ASettingsFileThatIsNoRegularFileIsNotWritten)
+{
+    ScratchFolder folder;
+    ASSERT_EQ(mkfifo((folder / "fifo.ini").c_str(), 0600), 0);
+    std::filesystem::create_symlink("fifo.ini", folder / "link-to-fifo.ini");
+    std::filesystem::create_symlink("/dev/null", folder / "null.ini");
+    for (const char* name : {"fifo.ini", "link-to-fifo.ini", "null.ini"}) {
+        SCOPED_TRACE(name);
+        ExpectUnableToWrite(folder / name);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo.ini"));
+    EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"fifo.ini", "link-to-fifo.ini", "null.ini"}));
 }
 
 TEST(ProfileWriter, ASettingsFileThatIsALinkStaysOne)
