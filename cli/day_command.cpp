@@ -20,7 +20,9 @@ constexpr std::array kOptions{
     OptionSpec{"--at", "", "\"YYYY-MM-DD[ HH:MM[:SS]]\"",
                "the day or moment to report on instead of now (a day alone: at the current time of day)"},
     OptionSpec{"--days", "", "N", "the reports of N days (1 to 366) from that day on, each under the day's name"},
-    OptionSpec{"--brief", "", "", "only the entries, heading and text: no date line, empty lines or closing texts"},
+    OptionSpec{"--brief", "", "",
+               "only the entries, heading and text: no date line, empty lines or closing texts (with --days, a line "
+               "naming each day before its entries)"},
     kDataOption,
     kLocaleOption,
     kDateSeparatorOption,
@@ -78,15 +80,19 @@ int Run(const ParsedOptions& options, const CommandContext& context)
         });
     }
 
-    // One view a day: a year of reports is more than one view holds.
+    // One view a day: a year of reports is more than one view holds. The first day is the clock's own.
     for (int i = 0; i < *days; ++i) {
         const Date day = AddDays(first, i);
-        const int status = RunIntoView(context, format, [&](ReportView& view) {
-            if (brief)
-                ShowDayEntries(view, dataFiles, OnDayClock(day, clock), settings);
-            else
-                ShowDayReportOn(view, dataFiles, day, clock, settings);
-        });
+        const ReportedDay which = i == 0 ? ReportedDay::today : ReportedDay::chosen;
+        const int status = RunIntoView(
+            context, format,
+            [&](ReportView& view) {
+                if (brief)
+                    ShowDayEntriesOn(view, dataFiles, day, clock, settings, which);
+                else
+                    ShowDayReportOn(view, dataFiles, day, clock, settings, which);
+            },
+            day);
         if (status != 0)
             return status;
     }

@@ -30,8 +30,14 @@ std::string JsonString(std::string_view utf8)
     return json;
 }
 
-std::string ViewAsJson(const ReportView& view)
+std::string ViewAsJson(const ReportView& view, std::optional<Date> day)
 {
+    std::string dayField;
+    if (day) {
+        char text[32];
+        std::snprintf(text, sizeof text, "\"day\": \"%04d-%02d-%02d\", ", day->year, day->month, day->day);
+        dayField = text;
+    }
     std::string json;
     for (const ViewRun& run : view.Runs()) {
         std::string_view text = run.text;
@@ -40,7 +46,9 @@ std::string ViewAsJson(const ReportView& view)
         const Rgb rgb = ToRgb(run.color);
         char color[8];
         std::snprintf(color, sizeof color, "#%02X%02X%02X", rgb.red, rgb.green, rgb.blue);
-        json += "{\"text\": ";
+        json += '{';
+        json += dayField;
+        json += "\"text\": ";
         json += JsonString(NarrowToUtf8(text));
         json += ", \"color\": \"";
         json += color;

@@ -11,11 +11,6 @@
 #include "core/narrow_text.h"
 
 namespace hohmodar::cli {
-namespace {
-
-
-} // namespace
-
 OutputFormat ChooseOutput(const ParsedOptions& options, const CommandContext& context)
 {
     const std::string color = options.Value("--color").value_or("auto");
@@ -30,7 +25,8 @@ OutputFormat ChooseOutput(const ParsedOptions& options, const CommandContext& co
     return colored ? OutputFormat::ColoredText : OutputFormat::Text;
 }
 
-int RunIntoView(const CommandContext& context, OutputFormat format, const std::function<void(ReportView&)>& routine)
+int RunIntoView(const CommandContext& context, OutputFormat format, const std::function<void(ReportView&)>& routine,
+                std::optional<Date> day)
 {
     ReportView view;
     bool failed = true;
@@ -46,7 +42,7 @@ int RunIntoView(const CommandContext& context, OutputFormat format, const std::f
     bool written = true;
     try {
         WriteOut(context.out, format == OutputFormat::Json
-                                  ? ViewAsJson(view)
+                                  ? ViewAsJson(view, day)
                                   : ViewAsText(view, format == OutputFormat::ColoredText, context.outIsTerminal));
     } catch (const OutputError& e) {
         WriteErr(context.err, std::string("hohmodar-cli: ") + e.what() + "\n");

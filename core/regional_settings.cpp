@@ -52,18 +52,18 @@ RegionalSettings RussianRegionalSettings()
         "\xE2\xEE\xF1\xEA\xF0\xE5\xF1\xE5\xED\xFC\xE5", // воскресенье
     };
     settings.longMonthNames = {
-        "\xDF\xED\xE2\xE0\xF0\xFC",         // Январь
-        "\xD4\xE5\xE2\xF0\xE0\xEB\xFC",     // Февраль
-        "\xCC\xE0\xF0\xF2",                 // Март
-        "\xC0\xEF\xF0\xE5\xEB\xFC",         // Апрель
-        "\xCC\xE0\xE9",                     // Май
-        "\xC8\xFE\xED\xFC",                 // Июнь
-        "\xC8\xFE\xEB\xFC",                 // Июль
-        "\xC0\xE2\xE3\xF3\xF1\xF2",         // Август
-        "\xD1\xE5\xED\xF2\xFF\xE1\xF0\xFC", // Сентябрь
-        "\xCE\xEA\xF2\xFF\xE1\xF0\xFC",     // Октябрь
-        "\xCD\xEE\xFF\xE1\xF0\xFC",         // Ноябрь
-        "\xC4\xE5\xEA\xE0\xE1\xF0\xFC",     // Декабрь
+        "\xFF\xED\xE2\xE0\xF0\xFC",         // январь
+        "\xF4\xE5\xE2\xF0\xE0\xEB\xFC",     // февраль
+        "\xEC\xE0\xF0\xF2",                 // март
+        "\xE0\xEF\xF0\xE5\xEB\xFC",         // апрель
+        "\xEC\xE0\xE9",                     // май
+        "\xE8\xFE\xED\xFC",                 // июнь
+        "\xE8\xFE\xEB\xFC",                 // июль
+        "\xE0\xE2\xE3\xF3\xF1\xF2",         // август
+        "\xF1\xE5\xED\xF2\xFF\xE1\xF0\xFC", // сентябрь
+        "\xEE\xEA\xF2\xFF\xE1\xF0\xFC",     // октябрь
+        "\xED\xEE\xFF\xE1\xF0\xFC",         // ноябрь
+        "\xE4\xE5\xEA\xE0\xE1\xF0\xFC",     // декабрь
     };
     return settings;
 }

@@ -10,7 +10,7 @@ namespace {
 
 // The report under its first line, inside one batch.
 void WriteReport(ReportView& view, const FileLookup& dataFiles, const std::string& firstLine,
-                 const Clock& clock, const RegionalSettings& settings)
+                 const Clock& clock, const RegionalSettings& settings, ReportedDay which)
 {
     UpdateBatch batch(view);
     view.Clear();
@@ -18,7 +18,7 @@ void WriteReport(ReportView& view, const FileLookup& dataFiles, const std::strin
     view.AddLine(firstLine, clGreen, true);
 
     const KeyContext context{clock, settings};
-    for (const EventFile& file : EventFiles()) {
+    for (const EventFile& file : EventFiles(which)) {
         ReportEventFile(view, dataFiles, file.fileName, file.sections, file.heading, file.color, file.bold, context);
         view.AddLine("", clBlack, false);
     }
@@ -29,33 +29,47 @@ void WriteReport(ReportView& view, const FileLookup& dataFiles, const std::strin
     view.GoToTop();
 }
 
-} // namespace
-
-const std::vector<EventFile>& EventFiles()
+void WriteEntries(ReportView& view, const FileLookup& dataFiles, const Clock& clock, const RegionalSettings& settings,
+                  ReportedDay which)
 {
-    static const std::vector<EventFile> kFiles = {
-        {"russian.cdt", {"MainDates", "Dates", "Religious"}, Windows1251("Праздники сегодняшнего дня"), clRed, true},
+    const KeyContext context{clock, settings};
+    for (const EventFile& file : EventFiles(which))
+        ReportEventFile(view, dataFiles, file.fileName, file.sections, file.heading, file.color, file.bold, context);
+}
+
+std::vector<EventFile> FilesWithHolidayHeading(const char* heading)
+{
+    return {
+        {"russian.cdt", {"MainDates", "Dates", "Religious"}, Windows1251(heading), clRed, true},
         {"rus_International.edt", {"Extended"}, Windows1251("Международные дни"), clPurple, true},
         {"rus_dates.edt", {"Extended"}, Windows1251("Знаменательные даты"), clNavy, true},
         {"rus_birthdays.edt", {"Extended"}, Windows1251("Знаменитости"), clMaroon, true},
         {"rus_Orthodox.edt", {"Extended"}, Windows1251("Святцы"), clPurple, true},
         {"rus_saints.edt", {"Extended"}, Windows1251("Именины"), clPurple, true},
     };
-    return kFiles;
+}
+
+} // namespace
+
+const std::vector<EventFile>& EventFiles(ReportedDay day)
+{
+    static const std::vector<EventFile> kToday = FilesWithHolidayHeading("Праздники сегодняшнего дня");
+    static const std::vector<EventFile> kChosen = FilesWithHolidayHeading("Праздники дня");
+    return day == ReportedDay::today ? kToday : kChosen;
 }
 
 // No greeting by the hour: the report's first line is the date line, which already tells the time.
 void ShowDayReport(ReportView& view, const FileLookup& dataFiles, const Clock& clock,
                    const RegionalSettings& settings)
 {
-    WriteReport(view, dataFiles, DateLine(clock.Now(), settings), clock, settings);
+    WriteReport(view, dataFiles, DateLine(clock.Now(), settings), clock, settings, ReportedDay::today);
 }
 
 void ShowDayReportOn(ReportView& view, const FileLookup& dataFiles, const Date& day, const Clock& clock,
-                     const RegionalSettings& settings)
+                     const RegionalSettings& settings, ReportedDay which)
 {
     const OnDayClock onDay(day, clock);
-    WriteReport(view, dataFiles, ChosenDayLine(day), onDay, settings);
+    WriteReport(view, dataFiles, ChosenDayLine(day), onDay, settings, which);
 }
 
 void ShowDayEntries(ReportView& view, const FileLookup& dataFiles, const Clock& clock,
@@ -64,9 +78,18 @@ void ShowDayEntries(ReportView& view, const FileLookup& dataFiles, const Clock& 
     UpdateBatch batch(view);
     view.Clear();
     view.MakeVisible();
-    const KeyContext context{clock, settings};
-    for (const EventFile& file : EventFiles())
-        ReportEventFile(view, dataFiles, file.fileName, file.sections, file.heading, file.color, file.bold, context);
+    WriteEntries(view, dataFiles, clock, settings, ReportedDay::today);
+    view.GoToTop();
+}
+
+void ShowDayEntriesOn(ReportView& view, const FileLookup& dataFiles, const Date& day, const Clock& clock,
+                      const RegionalSettings& settings, ReportedDay which)
+{
+    UpdateBatch batch(view);
+    view.Clear();
+    view.MakeVisible();
+    view.AddLine(ChosenDayLine(day), clGreen, true);
+    WriteEntries(view, dataFiles, OnDayClock(day, clock), settings, which);
     view.GoToTop();
 }
 

@@ -80,22 +80,25 @@ TEST_F(DayChooser, ShowsTheChosenDaysReportUnderItsName)
     EXPECT_EQ(lines[0].text, Narrow("Суббота, 16 марта 2024 года"));
     EXPECT_EQ(lines[0].color, clGreen);
     EXPECT_TRUE(lines[0].bold);
+    EXPECT_EQ(lines[1].text, Narrow("Праздники дня:")) << "a chosen day is not today";
     EXPECT_EQ(lines[2].text, Narrow("Завтрашний праздник"));
     EXPECT_EQ(shown.find(Narrow("День проверки окон")), std::string::npos);
     EXPECT_TRUE(form->mem->isVisible());
     ExpectDocumentShowsModel(*form->mem);
     SaveScreenshot(form.get(), "day_chooser_report");
 
-    // Past the first line it is the report the clock would give on that day; today's report keeps
-    // its date line.
+    // Past the first line it is the report the clock would give on that day, but for the holidays'
+    // heading; today's report keeps its date line.
     context.clock = std::make_unique<FixedClock>(LocalDateTime{Date{2024, 3, 16}, 12, 0, 0, 0});
     form->Button1->click();
     std::vector<ViewLine> today = form->View().Lines();
-    EXPECT_EQ(today[0].text, Narrow("На часах суббота, 16 Март 2024, 12:00."));
+    EXPECT_EQ(today[0].text, Narrow("На часах суббота, 16 март 2024, 12:00."));
     today.erase(today.begin());
     std::vector<ViewLine> chosen = lines;
     chosen.erase(chosen.begin());
     ASSERT_EQ(today.size(), chosen.size());
+    EXPECT_EQ(today[0].text, Narrow("Праздники сегодняшнего дня:"));
+    chosen[0].text = today[0].text;
     for (std::size_t i = 0; i < today.size(); ++i)
         EXPECT_EQ(today[i].text, chosen[i].text) << i;
     EXPECT_TRUE(ReportedErrors().empty());

@@ -62,10 +62,17 @@ TEST_F(LocaleAdapter, TakesTheFieldsOfNamedLocales)
     }
 }
 
+// The settings the program falls back on under the C locale are ru_RU's, field for field.
 TEST_F(LocaleAdapter, RussianNamesAreTheWindows1251WeekdaysAndTheNominativeMonths)
 {
     const RegionalSettings settings = RegionalSettingsFromLocale(QLocale(QStringLiteral("ru_RU")));
-    EXPECT_EQ(settings.longDayNames, hohmodar::RussianRegionalSettings().longDayNames);
+    const RegionalSettings fallback = hohmodar::RussianRegionalSettings();
+    EXPECT_EQ(settings.dateSeparator, fallback.dateSeparator);
+    EXPECT_EQ(settings.shortDateFormat, fallback.shortDateFormat);
+    EXPECT_EQ(settings.timeSeparator, fallback.timeSeparator);
+    EXPECT_EQ(settings.decimalSeparator, fallback.decimalSeparator);
+    EXPECT_EQ(settings.longDayNames, fallback.longDayNames);
+    EXPECT_EQ(settings.longMonthNames, fallback.longMonthNames);
     const char* months[] = {"январь", "февраль", "март",     "апрель",  "май",    "июнь",
                             "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
     for (std::size_t i = 0; i < 12; ++i)

@@ -15,6 +15,12 @@ std::string JsonLine(const std::string& text, const char* color, bool bold)
 
 const std::string kEmpty = JsonLine("", "#000000", false);
 
+// The same object of a report among many days, which names its day first.
+std::string OnDay(const char* day, const std::string& object)
+{
+    return "{\"day\": \"" + std::string(day) + "\", " + object.substr(1);
+}
+
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -172,6 +178,9 @@ TEST(CliDay, TheMonth13KeyEndsWithStatusOneAndKeepsWhatCameBefore)
 TEST(CliDay, AMachineWithoutALocaleForDatesGetsTheRussianReport)
 {
     const std::vector<std::string> args{"day", "--data", Fixture("day").string(), "--at", "2008-03-08 10:00"};
+    std::vector<std::string> russianArgs = args;
+    russianArgs.insert(russianArgs.end(), {"--locale", "ru_RU"});
+    const CliRun russian = RunCli(russianArgs);
     for (const char* lang : {"LANG=C.UTF-8", "LANG=POSIX", "LANG=xx_YY"}) {
         SCOPED_TRACE(lang);
         const CliRun run = RunCli(args, {{lang}, {"LC_ALL", "LC_TIME"}});
@@ -179,8 +188,9 @@ TEST(CliDay, AMachineWithoutALocaleForDatesGetsTheRussianReport)
         EXPECT_EQ(run.err, "");
         const auto lines = Lines(run.out);
         ASSERT_GE(lines.size(), 3u);
-        EXPECT_EQ(lines[0], "На часах суббота, 8 Март 2008, 10:00."); // the month as Russian regional settings write it
+        EXPECT_EQ(lines[0], "На часах суббота, 8 март 2008, 10:00."); // the month as ru_RU writes it
         EXPECT_EQ(lines[2], "Международный женский день");
+        EXPECT_EQ(run.out, russian.out);
     }
     const CliRun english = RunCli(args, {{"LANG=C.UTF-8", "LC_TIME=en_US.UTF-8"}, {"LC_ALL"}});
     EXPECT_EQ(english.status, 0);
@@ -210,13 +220,14 @@ TEST(CliDay, DaysGivesEachDaysReportUnderItsName)
     const auto objects =
         Day(Fixture("day").string(), {"--at", "2008-03-07 09:30", "--days", "3", "--locale", "ru_RU", "--json"});
     ASSERT_EQ(objects.size(), 10u + 12u + 11u);
-    EXPECT_EQ(objects[0], JsonLine("Пятница, 7 марта 2008 года", "#008000", true));
-    EXPECT_EQ(objects[1], kEmpty);
-    EXPECT_EQ(objects[10], JsonLine("Суббота, 8 марта 2008 года", "#008000", true));
-    EXPECT_EQ(objects[11], JsonLine("Праздники сегодняшнего дня:\\rМеждународный женский день", "#FF0000", true));
-    EXPECT_EQ(objects[15], JsonLine("Знаменитости:\\rВторая суббота марта\\rв две строки", "#800000", true));
-    EXPECT_EQ(objects[22], JsonLine("Воскресенье, 9 марта 2008 года", "#008000", true));
-    EXPECT_EQ(objects[23], JsonLine("Праздники сегодняшнего дня:\\rНе сегодня", "#FF0000", true));
+    EXPECT_EQ(objects[0], OnDay("2008-03-07", JsonLine("Пятница, 7 марта 2008 года", "#008000", true)));
+    EXPECT_EQ(objects[1], OnDay("2008-03-07", kEmpty));
+    // Only the first day is the clock's today.
+    EXPECT_EQ(objects[10], OnDay("2008-03-08", JsonLine("Суббота, 8 марта 2008 года", "#008000", true)));
+    EXPECT_EQ(objects[11], OnDay("2008-03-08", JsonLine("Праздники дня:\\rМеждународный женский день", "#FF0000", true)));
+    EXPECT_EQ(objects[15], OnDay("2008-03-08", JsonLine("Знаменитости:\\rВторая суббота марта\\rв две строки", "#800000", true)));
+    EXPECT_EQ(objects[22], OnDay("2008-03-09", JsonLine("Воскресенье, 9 марта 2008 года", "#008000", true)));
+    EXPECT_EQ(objects[23], OnDay("2008-03-09", JsonLine("Праздники дня:\\rНе сегодня", "#FF0000", true)));
     EXPECT_TRUE(objects.back().ends_with("\", \"color\": \"#008000\", \"bold\": true}")) << objects.back();
 
     // The second Saturday of March is the 8th in 2008 and the 14th in 2009.
@@ -234,8 +245,10 @@ TEST(CliDay, BriefShowsOnlyTheEntries)
                                           "Знаменитости:", "Вторая суббота марта", "в две строки"};
     EXPECT_EQ(Day(Fixture("day").string(), {"--at", "2008-03-08 21:07", "--brief", "--locale", "ru_RU"}), eighth);
 
-    std::vector<std::string> twoDays = eighth;
-    twoDays.insert(twoDays.end(), {"Праздники сегодняшнего дня:", "Не сегодня"});
+    // Many days' entries, each day's under its name; the days after the clock's are no longer today.
+    std::vector<std::string> twoDays{"Суббота, 8 марта 2008 года"};
+    twoDays.insert(twoDays.end(), eighth.begin(), eighth.end());
+    twoDays.insert(twoDays.end(), {"Воскресенье, 9 марта 2008 года", "Праздники дня:", "Не сегодня"});
     EXPECT_EQ(Day(Fixture("day").string(), {"--at", "2008-03-08", "--days", "2", "--brief", "--locale", "ru_RU"}),
               twoDays);
 
@@ -253,7 +266,7 @@ TEST(CliDay, DaysStopAtTheFirstDayThatFails)
                                "--locale", "ru_RU", "--brief"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "''2008.13.1 0:0:0,0'' is not a valid date and time.\n");
-    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"Праздники сегодняшнего дня:", "Праздник",
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"Суббота, 8 марта 2008 года", "Праздники сегодняшнего дня:", "Праздник",
                                                         "Международные дни:", "Международный день",
                                                         "Знаменательные даты:", "До ключа"}));
 }

@@ -90,7 +90,7 @@ const char* const kMemorable = "Знаменательные даты";
 const char* const kFamous = "Знаменитости";
 const char* const kChurch = "Святцы";
 const char* const kNameDays = "Именины";
-const char* const kSaturday8March2008 = "На часах суббота, 8 Март 2008, 12:00.";
+const char* const kSaturday8March2008 = "На часах суббота, 8 март 2008, 12:00.";
 
 // Records what the view told its widget.
 struct Recorder {
@@ -112,7 +112,7 @@ TEST(DayReport, ShowsEachFilesListedSectionsUnderItsHeadingAndColour)
     };
     const std::vector<Case> cases = {
         {"no_files", At(2008, 3, 8), Report(kSaturday8March2008, {{}, {}, {}, {}, {}, {}})},
-        {"sections", At(2008, 3, 9), Report("На часах воскресенье, 9 Март 2008, 12:00.",
+        {"sections", At(2008, 3, 9), Report("На часах воскресенье, 9 март 2008, 12:00.",
                                             {{},
                                              Entry(kInternational, clPurple, {"Tomorrow"}),
                                              Entry(kMemorable, clNavy, {"Tomorrow"}),
@@ -150,7 +150,7 @@ TEST(DayReport, ShowsEachFilesListedSectionsUnderItsHeadingAndColour)
                                       {},
                                       {},
                                       {}})},
-        {"values", At(2009, 3, 8), Report("На часах воскресенье, 8 Март 2009, 12:00.",
+        {"values", At(2009, 3, 8), Report("На часах воскресенье, 8 март 2009, 12:00.",
                                           {{}, {}, Entry(kMemorable, clNavy, {"Fixed key second"}), {}, {}, {}})},
     };
     const RegionalSettings settings = RussianRegionalSettings();
@@ -204,10 +204,10 @@ TEST(DayReport, DateLineShowsTheLocalesNamesAndTwoDigitTime)
         const char* expected;
     };
     const Case cases[] = {
-        {At(2008, 3, 8, 21, 7), ':', "На часах суббота, 8 Март 2008, 21:07."},
-        {At(2009, 1, 1, 0, 0), ':', "На часах четверг, 1 Январь 2009, 00:00."},
-        {At(2008, 12, 31, 9, 5), '.', "На часах среда, 31 Декабрь 2008, 09.05."},
-        {At(2010, 5, 17, 23, 59), ':', "На часах понедельник, 17 Май 2010, 23:59."},
+        {At(2008, 3, 8, 21, 7), ':', "На часах суббота, 8 март 2008, 21:07."},
+        {At(2009, 1, 1, 0, 0), ':', "На часах четверг, 1 январь 2009, 00:00."},
+        {At(2008, 12, 31, 9, 5), '.', "На часах среда, 31 декабрь 2008, 09.05."},
+        {At(2010, 5, 17, 23, 59), ':', "На часах понедельник, 17 май 2010, 23:59."},
     };
     for (const Case& c : cases) {
         RegionalSettings settings = RussianRegionalSettings();
@@ -248,6 +248,10 @@ TEST(ChosenDay, ReportIsTheDaysReportUnderItsOwnFirstLine)
         ShowDayReport(expected, FileLookup(kFixtures / folder), FixedClock(At(2008, 3, 8, 14, 5)), settings);
         std::vector<Line> lines = Shown(expected);
         lines[0].text = "Суббота, 8 марта 2008 года";
+        // A chosen day is not today.
+        for (Line& line : lines)
+            if (line.text == "Праздники сегодняшнего дня:")
+                line.text = "Праздники дня:";
 
         ReportView view;
         Recorder recorder;
@@ -314,7 +318,7 @@ TEST(DayReport, EntriesFollowTheClockAsEachSectionReadsIt)
     ShowDayReport(view, FileLookup(kFixtures / "calibration"), clock, RussianRegionalSettings());
     const std::vector<Line> lines = Shown(view);
     ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[0].text, "На часах среда, 31 Декабрь 2008, 23:59.");
+    EXPECT_EQ(lines[0].text, "На часах среда, 31 декабрь 2008, 23:59.");
     EXPECT_EQ(lines[7].text, "01.01");
 }
 
@@ -350,7 +354,7 @@ TEST(DayReport, ABadRuleKeyStopsTheReportWhereItStands)
                  {kEmpty},
                  Entry(kMemorable, clNavy, {"Before the bad key"})})},
         {At(2009, 7, 1, 6, 45), "''2009.13.1 0:0:0,0'' is not a valid date and time",
-         {{"На часах среда, 1 Июль 2009, 06:45.", clGreen, true}, kEmpty, kEmpty}},
+         {{"На часах среда, 1 июль 2009, 06:45.", clGreen, true}, kEmpty, kEmpty}},
     };
     const RegionalSettings settings = RussianRegionalSettings();
     for (const Case& c : cases) {
