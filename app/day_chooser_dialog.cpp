@@ -33,6 +33,7 @@ DayChooserDialog::DayChooserDialog(const Date& today, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(calendar_);
     layout->addWidget(buttons.box);
+    FixDialogSize(this);
 }
 
 Date DayChooserDialog::ChosenDay() const

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include <QKeyEvent>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -66,6 +67,21 @@ void ReportViewWidget::OnModelChange(ReportView::Change change)
         return;
     }
     Render();
+}
+
+void ReportViewWidget::keyPressEvent(QKeyEvent* event)
+{
+    // A read-only view takes no keys for its caret, but the ends of a long report are where Ctrl+Home
+    // and Ctrl+End go in any viewer.
+    const bool ends = event->key() == Qt::Key_Home || event->key() == Qt::Key_End;
+    if (ends && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        const bool home = event->key() == Qt::Key_Home;
+        moveCursor(home ? QTextCursor::Start : QTextCursor::End);
+        // The caret in sight is not yet the document's margin in sight.
+        verticalScrollBar()->setValue(home ? verticalScrollBar()->minimum() : verticalScrollBar()->maximum());
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 void ReportViewWidget::Render()

@@ -18,6 +18,9 @@ public:
     // Builds the document from the model's runs and puts the caret where the model has it.
     void Render();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void OnModelChange(ReportView::Change change);
 

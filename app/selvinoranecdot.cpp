@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,7 +21,9 @@
 #include "widgets/link_label.h"
 #include "widgets/picture_widget.h"
 #include "widgets/pictures.h"
+#include "widgets/window_placement.h"
 #include "app/day_chooser_dialog.h"
+#include "app/menu_keys.h"
 #include "app/program_context.h"
 #include "app/report_view_widget.h"
 #include "app/setting_dialog.h"
@@ -159,8 +162,8 @@ void TForm1::createButtons()
         button->setFocusPolicy(Qt::NoFocus); // a speed button never takes the focus
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(DesignedFont("Comic Sans MS", 12, true));
-        button->setIcon(GlyphIcon(LoadPicture(b.glyph), 2));
-        button->setIconSize(QSize(16, 16));
+        button->setIcon(GlyphIcon(LoadPicture(b.glyph), 2, kGlyphSpacing));
+        button->setIconSize(QSize(16 + kGlyphSpacing, 16));
         button->setToolTip(b.hint);
         const auto handler = b.handler;
         connect(button, &QToolButton::clicked, this,
@@ -220,6 +223,7 @@ void TForm1::createMenus()
     N1 = addMenu("N1", QStringLiteral("Книга"), {N4, N5, N11, N10, N3, N2});
     N8 = addMenu("N8", QStringLiteral("Настройка"), {N9});
     N6 = addMenu("N6", QStringLiteral("?"), {N7});
+    EnableMenuKeys(this, MainMenu1);
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -229,6 +233,20 @@ void TForm1::changeEvent(QEvent* event)
     // from another program; only the first activation loads the setting.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !settingLoaded_)
         RunGuarded([this] { FormActivate(this); });
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    // The designed place, unless a small screen or a large scale factor would leave part of the window,
+    // its buttons perhaps, outside the screen.
+    if (QScreen* shown = screen()) {
+        const QRect frame = frameGeometry();
+        move(pos() + (PlaceInside(frame, shown->availableGeometry()) - frame.topLeft()));
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

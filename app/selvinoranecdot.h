@@ -80,6 +80,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -94,6 +95,7 @@ private:
     ReportView view_;
     QDialog* form2_ = nullptr;
     bool settingLoaded_ = false; // FormActivate's load runs once: at the first activation or before
+    bool placed_ = false;        // kept on the screen at the first show
 };
 
 // A menu caption exactly as written: an "&" in it stays a character and never marks an accelerator.

@@ -41,6 +41,7 @@ SettingDialog::SettingDialog(const QString& value, QWidget* parent)
     // Wide enough for the title bar to show the whole caption beside the window's icon and close box,
     // which take about as much again as a few letters.
     setMinimumWidth(std::max(300, fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarExtras));
+    FixDialogSize(this);
 }
 
 QString AskAnecdotesShown(QWidget* parent, const QString& value)

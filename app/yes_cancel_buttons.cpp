@@ -1,6 +1,7 @@
 #include "app/yes_cancel_buttons.h"
 
 #include <QDialogButtonBox>
+#include <QLayout>
 #include <QPushButton>
 
 namespace hohmodar {
@@ -16,6 +17,13 @@ YesCancelButtons AddYesCancelButtons(QDialog* dialog)
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return {box, yes, cancel};
+}
+
+void FixDialogSize(QDialog* dialog)
+{
+    if (QLayout* layout = dialog->layout())
+        layout->activate();
+    dialog->setFixedSize(dialog->sizeHint().expandedTo(dialog->minimumSize()));
 }
 
 } // namespace hohmodar

@@ -6,9 +6,14 @@ class QPushButton;
 
 namespace hohmodar {
 
-// The frame of the program's small modal dialogs: a title bar with the close button and nothing else.
-inline constexpr Qt::WindowFlags kDialogFlags =
-    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+// The frame of the program's small modal dialogs: a title bar with the close button and nothing else,
+// which the window system is told to keep to (without the customize hint it adds a maximise box).
+inline constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                                Qt::MSWindowsFixedSizeDialogHint;
+
+// Fixes the dialog at the size its layout asks for: a small dialog that grows only spreads its rows apart.
+void FixDialogSize(QDialog* dialog);
 
 // "Да", the default button, which accepts the dialog, and "Отмена", which cancels it, in a button
 // box of the dialog for its layout to place.

@@ -20,14 +20,30 @@ QImage GlyphCell(const QImage& glyph, int numGlyphs, int cell)
     return image;
 }
 
-QIcon GlyphIcon(const QImage& glyph, int numGlyphs)
+namespace {
+
+QImage WithSpacing(const QImage& cell, int spacing)
+{
+    if (cell.isNull() || spacing <= 0)
+        return cell;
+    QImage spaced(cell.width() + spacing, cell.height(), QImage::Format_ARGB32);
+    spaced.fill(Qt::transparent);
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            spaced.setPixel(x, y, cell.pixel(x, y));
+    return spaced;
+}
+
+} // namespace
+
+QIcon GlyphIcon(const QImage& glyph, int numGlyphs, int spacing)
 {
     QIcon icon;
-    const QImage normal = GlyphCell(glyph, numGlyphs, 0);
+    const QImage normal = WithSpacing(GlyphCell(glyph, numGlyphs, 0), spacing);
     if (normal.isNull())
         return icon;
     icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
-    const QImage greyed = GlyphCell(glyph, numGlyphs, 1);
+    const QImage greyed = WithSpacing(GlyphCell(glyph, numGlyphs, 1), spacing);
     if (!greyed.isNull())
         icon.addPixmap(QPixmap::fromImage(greyed), QIcon::Disabled);
     return icon;

@@ -12,7 +12,8 @@ void ShellOpen(QWidget*, const QString& url, int)
 {
     if (QDesktopServices::openUrl(QUrl(url)))
         return;
-    const QString message = QStringLiteral("Не удалось открыть адрес %1: в системе не нашлось программы для веб-страниц").arg(url);
+    // The address on a line of its own, so the message box breaks neither it nor the words around it.
+    const QString message = QStringLiteral("Не удалось открыть адрес\n%1\nВ системе не нашлось браузера").arg(url);
     throw Exception(Utf8ToNarrow(message.toStdString()));
 }
 

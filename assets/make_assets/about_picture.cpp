@@ -111,9 +111,11 @@ QImage AboutPicture()
 
     DrawCentredText(painter, "Телефоны для заказов:", RequireFont("P052", 18, QFont::Normal, true), QPointF(cx, 254),
                     brown);
+    // A Moscow trading house's numbers that ring nowhere: in the Moscow codes a subscriber's number never
+    // begins with 0, the digit kept for the short numbers of the services.
     const QFont phone = RequireFont("C059", 27, QFont::Bold);
-    DrawCentredText(painter, "+1 (212) 555-0147", phone, QPointF(cx, 290), brown);
-    DrawCentredText(painter, "+1 (212) 555-0183", phone, QPointF(cx, 324), brown);
+    DrawCentredText(painter, "+7 (495) 010-01-47", phone, QPointF(cx, 290), brown);
+    DrawCentredText(painter, "+7 (495) 010-01-83", phone, QPointF(cx, 324), brown);
 
     DrawGiltBorder(painter, whole.adjusted(2, 2, -2, -2), 5, 6);
     return image;

@@ -338,8 +338,8 @@ TEST_F(MainWindow, ALinkThatCannotBeOpenedSaysSoInTheErrorReport)
     form->N10->trigger();
     ASSERT_EQ(ReportedErrors().size(), 1u);
     EXPECT_EQ(ReportedErrors()[0].caption, QStringLiteral("Хохмодар"));
-    EXPECT_EQ(ReportedErrors()[0].text, QStringLiteral("Не удалось открыть адрес %1: в системе не нашлось программы для "
-                                                       "веб-страниц.")
+    // The address stands on a line of its own, so that the message box breaks neither it nor a word.
+    EXPECT_EQ(ReportedErrors()[0].text, QStringLiteral("Не удалось открыть адрес\n%1\nВ системе не нашлось браузера.")
                                             .arg(QString::fromUtf8(build::kOnlineAnecdotesUrl)));
 }
 

@@ -4,6 +4,7 @@
 
 #include "widgets/glyph_icon.h"
 #include "widgets/picture_placement.h"
+#include "widgets/window_placement.h"
 
 using namespace hohmodar;
 
@@ -54,4 +55,29 @@ TEST(Glyph, CellsSideBySideWithTheBottomLeftColourTransparent)
     EXPECT_EQ(greyed.pixelColor(10, 10).alpha(), 0);
     EXPECT_TRUE(GlyphCell(glyph, 2, 2).isNull());
     EXPECT_TRUE(GlyphIcon(QImage(), 2).isNull());
+}
+
+// A window keeps its designed place where its frame fits in the screen's usable area, and is moved the
+// least that brings it inside where it does not.
+TEST(WindowPlacement, KeepsTheDesignedPlaceOrMovesInsideTheScreen)
+{
+    const QRect screen(0, 0, 640, 512); // 1280 x 1024 at a scale factor of 2
+    struct Case {
+        const char* what;
+        QRect frame;
+        QRect available;
+        QPoint placed;
+    };
+    const Case cases[] = {
+        {"fits", QRect(380, 154, 400, 510), QRect(0, 0, 1280, 1024), QPoint(380, 154)},
+        {"past the right and bottom edges", QRect(380, 154, 400, 510), screen, QPoint(240, 2)},
+        {"above and left of the area, a panel at the top", QRect(-30, 10, 400, 300), QRect(0, 28, 640, 484),
+         QPoint(0, 28)},
+        {"larger than the area: its top left corner inside", QRect(100, 100, 800, 700), screen, QPoint(0, 0)},
+        {"a second screen to the right", QRect(1500, 100, 400, 510), QRect(1280, 0, 1024, 768), QPoint(1500, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(hohmodar::PlaceInside(c.frame, c.available), c.placed);
+    }
 }
