@@ -36,6 +36,19 @@ int WindowedYear(int year, int currentYear)
     throw EConvertError("''" + when + "'' is not a valid date and time");
 }
 
+// The day "DD.MM" names in the year.
+std::optional<Date> DayOfTodayText(std::string_view todayText, int year)
+{
+    const auto digit = [todayText](std::size_t at) { return todayText[at] >= '0' && todayText[at] <= '9'; };
+    if (todayText.size() != 5 || !digit(0) || !digit(1) || todayText[2] != '.' || !digit(3) || !digit(4))
+        return std::nullopt;
+    const int day = (todayText[0] - '0') * 10 + (todayText[1] - '0');
+    const int month = (todayText[3] - '0') * 10 + (todayText[4] - '0');
+    if (!IsValidDate(year, month, day))
+        return std::nullopt;
+    return Date{year, month, day};
+}
+
 } // namespace
 
 std::string TodayText(const Clock& clock)
@@ -87,12 +100,48 @@ Date NthWeekdayOfMonth(std::int32_t month, std::int32_t weekday, std::int32_t n,
     return AddDays(last, toLast + 7 * (1 - std::llabs(n)));
 }
 
+namespace {
+
+// The day a church-year key names in the year, only if it lies in that year: Paskha+300 of one year is
+// a day of the next, where its day and month would be taken for another day.
+std::optional<Date> ChurchDayInYear(const ChurchKey& key, int year)
+{
+    const auto date = ChurchKeyDate(key, year);
+    if (!date || date->year != year)
+        return std::nullopt;
+    return date;
+}
+
+} // namespace
+
 std::optional<Date> ChurchKeyToDate(std::string_view key, const KeyContext& context)
 {
     const auto church = ParseChurchKey(key);
     if (!church)
         return std::nullopt;
-    return ChurchKeyDate(*church, context.clock.Now().date.year);
+    return ChurchDayInYear(*church, context.clock.Now().date.year);
+}
+
+std::optional<Date> SpanEndInYear(const SpanEnd& end, int year)
+{
+    if (end.church)
+        return ChurchDayInYear(*end.church, year);
+    if (!IsValidDate(year, end.month, end.day))
+        return std::nullopt;
+    return Date{year, end.month, end.day};
+}
+
+bool SpanHolds(const SpanKey& span, const Date& day)
+{
+    if (span.weekdays != 0 && (span.weekdays & (1u << WeekdayOf(day))) == 0)
+        return false;
+    const auto first = SpanEndInYear(span.first, day.year);
+    const auto last = SpanEndInYear(span.last, day.year);
+    if (!first || !last)
+        return false;
+    if (*first <= *last)
+        return *first <= day && day <= *last;
+    return day >= *first || day <= *last;
 }
 
 bool KeyFallsOnToday(std::string_view key, std::string_view todayText, const KeyContext& context)
@@ -104,6 +153,12 @@ bool KeyFallsOnToday(std::string_view key, std::string_view todayText, const Key
     if (HasRuleMarker(key)) {
         const auto date = RuleToDate(key, context);
         return date && DayMonthText(*date) == todayText;
+    }
+    // No key of the old kinds holds "..": a span changes the meaning of none.
+    if (MayBeSpanKey(key)) {
+        const auto span = ParseSpanKey(key);
+        const auto today = DayOfTodayText(todayText, context.clock.Now().date.year);
+        return span && today && SpanHolds(*span, *today);
     }
     // A date begins with a blank or a digit, so a key that begins with a letter falls on no day
     // under the two old kinds: only such keys reach the church-year kinds, and only those whose

@@ -207,6 +207,48 @@ std::optional<ChurchKey> ParseChurchKey(std::string_view key)
     return std::nullopt;
 }
 
+std::optional<SpanEnd> ParseSpanEnd(std::string_view text)
+{
+    if (const auto church = ParseChurchKey(text))
+        return SpanEnd{church, 0, 0};
+    if (const auto fixed = JulianDayMonth(text)) // the same form as the Julian key's date
+        return SpanEnd{std::nullopt, fixed->day, fixed->month};
+    return std::nullopt;
+}
+
+bool MayBeSpanKey(std::string_view key)
+{
+    return key.find("..") != std::string_view::npos;
+}
+
+std::optional<SpanKey> ParseSpanKey(std::string_view key)
+{
+    const std::size_t dots = key.find("..");
+    if (dots == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t at = key.find('@', dots);
+    const std::string_view firstText = key.substr(0, dots);
+    const std::string_view lastText = key.substr(dots + 2, at == std::string_view::npos ? std::string_view::npos : at - dots - 2);
+    const auto first = ParseSpanEnd(firstText);
+    const auto last = ParseSpanEnd(lastText);
+    if (!first || !last)
+        return std::nullopt;
+    SpanKey span{*first, *last, 0};
+    if (at == std::string_view::npos)
+        return span;
+    // One or more weekday digits, separated by single commas.
+    const std::string_view list = key.substr(at + 1);
+    for (std::size_t i = 0; i < list.size(); i += 2) {
+        if (list[i] < '0' || list[i] > '7' || (i + 1 < list.size() && list[i + 1] != ','))
+            return std::nullopt;
+        const int weekday = list[i] == '0' ? 7 : list[i] - '0';
+        span.weekdays |= 1u << weekday;
+    }
+    if (list.empty() || list.back() == ',')
+        return std::nullopt;
+    return span;
+}
+
 std::optional<DateKeyNumbers> ParseDateKey(std::string_view key, char dateSeparator, DateOrder order)
 {
     DateScanner scan(key);

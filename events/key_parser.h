@@ -64,4 +64,33 @@ std::optional<int> FeastOffset(std::string_view text);
 // Nothing unless the whole key, in any letter case and with no blanks, is one of the three forms.
 std::optional<ChurchKey> ParseChurchKey(std::string_view key);
 
+// One end of a span: a fixed day "DD.MM" (a day of that month in a leap year), or a church-year key.
+struct SpanEnd {
+    std::optional<ChurchKey> church; // the fixed day when empty
+    int day = 0;
+    int month = 0;
+
+    friend bool operator==(const SpanEnd&, const SpanEnd&) = default;
+};
+
+// "A..B", every day from A to B, and "A..B@W", only those of them on the weekdays W ("3,5": Wednesdays and
+// Fridays; 1 = Monday ... 7 = Sunday, 0 also Sunday). The days come from SpanHolds (events/event_keys.h).
+struct SpanKey {
+    SpanEnd first;
+    SpanEnd last;
+    unsigned weekdays = 0; // bit w set for weekday w, 1..7; 0: every day of the span
+
+    friend bool operator==(const SpanKey&, const SpanKey&) = default;
+};
+
+// Nothing unless the text, in any letter case, is one end of a span.
+std::optional<SpanEnd> ParseSpanEnd(std::string_view text);
+
+// True when ".." stands in the key: under the other kinds such a key falls on no day, so only these
+// keys are read as spans.
+bool MayBeSpanKey(std::string_view key);
+
+// Nothing unless the whole key, in any letter case and with no blanks, is a span.
+std::optional<SpanKey> ParseSpanKey(std::string_view key);
+
 } // namespace hohmodar

@@ -1,5 +1,6 @@
 // Random keys against the match test, under random dates and regional settings. Besides crashes it
-// checks the match test against the plain reading (date first, then rule, then church-year key),
+// checks the match test against the plain reading (date first, then rule, then church-year key, then
+// span), that a span is never read as a key of another kind and keeps to its weekdays,
 // that every date it names is a real one in the rule's weekday, that a feast key's day is its
 // offset from a Sunday of the feast's window, and that a Julian key's day is that Julian date by the
 // Julian day numbers of both calendars.
@@ -61,8 +62,10 @@ bool PlainMatch(std::string_view key, std::string_view today, const KeyContext& 
         return SameIgnoringAsciiCase(key, today);
     if (const auto date = RuleToDate(key, context))
         return SameIgnoringAsciiCase(DayMonth(*date), today);
-    const auto date = ChurchKeyToDate(key, context);
-    return date && DayMonth(*date) == today;
+    if (const auto date = ChurchKeyToDate(key, context))
+        return DayMonth(*date) == today;
+    const auto span = ParseSpanKey(key);
+    return span && SpanHolds(*span, context.clock.Now().date);
 }
 
 // The standard day numbers, counted apart from the code under test.
@@ -84,7 +87,10 @@ bool IsJulianDate(int year, int month, int day)
 void CheckChurchKeyDate(const ChurchKey& church, int year, const std::optional<Date>& date)
 {
     if (church.kind != ChurchKeyKind::Julian) {
-        Check(date.has_value());
+        // A day counted out of the feast's year is no day of it.
+        if (!date.has_value())
+            return;
+        Check(date->year == year);
         const Date feast = AddDays(*date, -church.offset);
         Check(feast.year == year && WeekdayOf(feast) == 7);
         const long number = JulianDayNumber(feast.year, feast.month, feast.day, false);
@@ -157,6 +163,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckChurchKeyDate(*church, year, date);
         Check(falls == (date && DayMonth(*date) == today));
         Check(ParseChurchKey(ChurchKeyText(*church)) == church);
+    }
+
+    if (const auto span = ParseSpanKey(key)) {
+        Check(!rule && !church && !RecognizeDate(key, context) && MayBeSpanKey(key));
+        const Date now = clock.Now().date;
+        if (falls && span->weekdays != 0)
+            Check((span->weekdays >> WeekdayOf(now)) & 1u);
+        // Both ends are days of the year, or the span holds on none of it.
+        const auto first = SpanEndInYear(span->first, year);
+        const auto last = SpanEndInYear(span->last, year);
+        if (falls)
+            Check(first && last && first->year == year && last->year == year);
     }
 
     if (rule && rule->month >= 1 && rule->month <= 12) {

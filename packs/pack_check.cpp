@@ -13,10 +13,12 @@
 #include "core/exceptions.h"
 #include "core/int_or_default.h"
 #include "core/regional_settings.h"
+#include "events/church_keys.h"
 #include "events/day_report.h"
 #include "events/event_keys.h"
 #include "events/key_parser.h"
 #include "core/whole_file.h"
+#include "packs/repeated_entries.h"
 #include "profile/name_fold.h"
 #include "profile/name_order.h"
 #include "profile/profile_encoding.h"
@@ -26,6 +28,9 @@ namespace hohmodar {
 namespace {
 
 using Severity = Finding::Severity;
+
+// Keys are judged in a leap year, so that 29.02 names a day.
+constexpr int kCheckYear = 2024;
 
 std::string Number(std::size_t n)
 {
@@ -122,6 +127,21 @@ public:
         return count;
     }
 
+    // The listed entries of the section as the report reads them: each key's first line, its value cut
+    // where the reader cuts it.
+    void ReadEntries(const ScannedSection& section, std::size_t listed, std::vector<ReportedEntry>& read) const
+    {
+        std::vector<std::string_view> names;
+        for (const ScannedKey& entry : section.keys)
+            names.push_back(entry.key);
+        const std::vector<std::size_t> firsts = FirstOccurrences(names, fold_);
+        for (std::size_t i = 0; i < listed; ++i)
+            if (firsts[i] == i)
+                read.push_back(ReportedEntry{file_, std::string(section.name), section.keys[i].line,
+                                             std::string(section.keys[i].key),
+                                             std::string(section.keys[i].value.substr(0, kMaxValueLength))});
+    }
+
     // The key's first line in the section, or nullptr.
     const ScannedKey* Find(const ScannedSection& section, std::string_view key) const
     {
@@ -170,6 +190,48 @@ const char* MalformedChurchKey(std::string_view key, const FoldTable& fold)
     return "a Julian key is J and a date written DD.MM";
 }
 
+// A feast moved by its offset into another year is no day of the feast's year. The feasts keep to their
+// windows (Pascha from 4 April to 8 May, Easter from 22 March to 25 April in these years), so a hundred
+// years show whether an offset leaves the year always, sometimes or never.
+void CheckFeastYear(Checker& checker, std::string_view section, std::size_t line, std::string_view key,
+                    const ChurchKey& church)
+{
+    if (church.kind == ChurchKeyKind::Julian)
+        return;
+    constexpr int kFirstYear = 2024;
+    constexpr int kYears = 100;
+    std::optional<int> leaves;
+    int left = 0;
+    for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
+        if (ChurchKeyDate(church, year)->year != year) {
+            ++left;
+            if (!leaves)
+                leaves = year;
+        }
+    }
+    if (left == kYears)
+        checker.Add(Severity::Warning, section, line, key,
+                    "the offset moves the feast's day out of its year: the key falls on no day");
+    else if (leaves)
+        checker.Add(Severity::Warning, section, line, key,
+                    "the offset moves the feast's day out of its year in some years, as in " + std::to_string(*leaves) +
+                        ": the key falls on no day then");
+}
+
+// What is wrong with a key that holds "..", which only a span does.
+const char* MalformedSpan(std::string_view key)
+{
+    const std::size_t dots = key.find("..");
+    const std::size_t at = key.find('@', dots);
+    const std::string_view first = key.substr(0, dots);
+    const std::string_view last = key.substr(dots + 2, at == std::string_view::npos ? std::string_view::npos : at - dots - 2);
+    if (!ParseSpanEnd(first))
+        return "a span is A..B or A..B@W, and its first day A is no DD.MM, JDD.MM, Paskha+-N or Easter+-N key";
+    if (!ParseSpanEnd(last))
+        return "a span is A..B or A..B@W, and its last day B is no DD.MM, JDD.MM, Paskha+-N or Easter+-N key";
+    return "a span's weekdays after @ are the numbers 1 (Monday) to 7 (Sunday), separated by commas";
+}
+
 // Why the key falls on no day, or why it stops the report; nothing for a key that names a day.
 void CheckKey(Checker& checker, std::string_view section, std::size_t line, std::string_view key,
               const KeyContext& context)
@@ -193,8 +255,20 @@ void CheckKey(Checker& checker, std::string_view section, std::size_t line, std:
         }
         return;
     }
-    if (ParseChurchKey(key))
+    if (const auto church = ParseChurchKey(key)) {
+        CheckFeastYear(checker, section, line, key, *church);
         return;
+    }
+    if (MayBeSpanKey(key)) {
+        if (const auto span = ParseSpanKey(key)) {
+            for (const SpanEnd* end : {&span->first, &span->last})
+                if (end->church)
+                    CheckFeastYear(checker, section, line, key, *end->church);
+        } else {
+            checker.Add(Severity::Warning, section, line, key, std::string(MalformedSpan(key)) + ": the key falls on no day");
+        }
+        return;
+    }
     std::string message = "neither a DD.MM date nor a WDM rule: the key falls on no day";
     if (ParseDateKey(key, context.settings.dateSeparator, DateOrderOf(context.settings.shortDateFormat)))
         message = "no such day: the key falls on no day";
@@ -207,13 +281,17 @@ void CheckKey(Checker& checker, std::string_view section, std::size_t line, std:
 
 } // namespace
 
-std::vector<Finding> CheckEventFile(const std::string& fileName, std::string_view bytes,
-                                    std::span<const std::string> sections, unsigned codePage)
+namespace {
+
+// The event file's findings; the entries the day report reads go to read, when given.
+std::vector<Finding> CheckEvents(const std::string& fileName, std::string_view bytes,
+                                 std::span<const std::string> sections, unsigned codePage,
+                                 std::vector<ReportedEntry>* read)
 {
     Checker checker(fileName, bytes, codePage);
     if (!checker.Readable())
         return checker.Findings();
-    const FixedClock leapYear(LocalDateTime{Date{2024, 1, 1}});
+    const FixedClock leapYear(LocalDateTime{Date{kCheckYear, 1, 1}});
     const RegionalSettings settings = RussianRegionalSettings();
     const KeyContext context{leapYear, settings};
     bool any = false;
@@ -226,6 +304,8 @@ std::vector<Finding> CheckEventFile(const std::string& fileName, std::string_vie
         const std::size_t listed = checker.CheckEntries(*section, true);
         for (std::size_t i = 0; i < listed; ++i)
             CheckKey(checker, section->name, section->keys[i].line, section->keys[i].key, context);
+        if (read)
+            checker.ReadEntries(*section, listed, *read);
     }
     if (!any) {
         std::string names;
@@ -234,6 +314,14 @@ std::vector<Finding> CheckEventFile(const std::string& fileName, std::string_vie
         checker.Add(Severity::Warning, {}, 0, {}, "none of the sections the day report reads is in the file: " + names);
     }
     return checker.Findings();
+}
+
+} // namespace
+
+std::vector<Finding> CheckEventFile(const std::string& fileName, std::string_view bytes,
+                                    std::span<const std::string> sections, unsigned codePage)
+{
+    return CheckEvents(fileName, bytes, sections, codePage, nullptr);
 }
 
 std::vector<Finding> CheckAnecdoteFile(const std::string& fileName, std::string_view bytes, unsigned codePage)
@@ -306,10 +394,13 @@ FolderCheck CheckDataPacks(const FileLookup& dataFiles, unsigned codePage)
         result.findings.insert(result.findings.end(), findings.begin(), findings.end());
     };
     check(kCollectionFile, [&](std::string_view bytes) { return CheckAnecdoteFile(kCollectionFile, bytes, codePage); });
+    std::vector<ReportedEntry> entries;
     for (const EventFile& file : EventFiles())
         check(file.fileName, [&](std::string_view bytes) {
-            return CheckEventFile(file.fileName, bytes, file.sections, codePage);
+            return CheckEvents(file.fileName, bytes, file.sections, codePage, &entries);
         });
+    const std::vector<Finding> repeated = FindRepeatedEntries(entries, kCheckYear, codePage);
+    result.findings.insert(result.findings.end(), repeated.begin(), repeated.end());
     return result;
 }
 

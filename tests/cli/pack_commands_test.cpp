@@ -109,7 +109,7 @@ TEST(CheckCommand, FindsAKeyListPastWhatTheProgramLists)
         used += key.size() + 1;
         if (overflow == 0 && used > 16384)
             overflow = zeros;
-        file += key + "=Sunday\r\n";
+        file += key + "=Sunday " + std::to_string(zeros) + "\r\n"; // each its own, or it would repeat the others
     }
     ASSERT_NE(overflow, 0u);
     TempFolder folder;

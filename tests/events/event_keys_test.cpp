@@ -270,7 +270,7 @@ TEST(NthWeekdayOfMonth, AgreesWithTheStandardCalendar)
 namespace {
 
 // Both feasts of every year the reference covers, and the days counted from them, as the Python
-// library and its date arithmetic give them: "year key DD.MM" lines.
+// library and its date arithmetic give them: "year key DD.MM" lines, "-" for a day out of the year.
 std::vector<std::tuple<int, std::string, std::string>> ReferenceFeastDays()
 {
     const char* const command =
@@ -283,7 +283,7 @@ std::vector<std::tuple<int, std::string, std::string>> ReferenceFeastDays()
         "for y in range(1583, 4100):\n"
         "    for key, kind, offset in keys:\n"
         "        d = easter(y, kind) + timedelta(days=offset)\n"
-        "        print(y, key, d.strftime(\"%d.%m\"))'";
+        "        print(y, key, d.strftime(\"%d.%m\") if d.year == y else \"-\")'";
     std::vector<std::tuple<int, std::string, std::string>> days;
     FILE* pipe = popen(command, "r");
     if (pipe == nullptr)
@@ -299,7 +299,7 @@ std::vector<std::tuple<int, std::string, std::string>> ReferenceFeastDays()
 } // namespace
 
 // The feast keys fall on the reference's day in every year from 1583 to 4099, and on neither day
-// beside it; a day counted out of the year compares its day and month only.
+// beside it; a day counted out of the feast's year is no day of it.
 TEST(ChurchKeys, FeastKeysFallOnTheReferencesDays)
 {
     const auto days = ReferenceFeastDays();
@@ -311,6 +311,10 @@ TEST(ChurchKeys, FeastKeysFallOnTheReferencesDays)
     for (const auto& [year, key, dayMonth] : days) {
         clock.Set(At(year, 6, 15));
         const auto date = ChurchKeyToDate(key, context);
+        if (dayMonth == "-") {
+            ASSERT_FALSE(date.has_value()) << key << " in " << year;
+            continue;
+        }
         ASSERT_TRUE(date.has_value()) << key << " in " << year;
         ASSERT_EQ(DayMonth(*date), dayMonth) << key << " in " << year;
         ASSERT_TRUE(KeyFallsOnToday(key, dayMonth, context)) << key << " in " << year;
@@ -406,6 +410,64 @@ TEST(ChurchKeys, ReadTheYearAtEachCall)
     EXPECT_TRUE(KeyFallsOnToday("Paskha", "12.04", context));
     EXPECT_TRUE(KeyFallsOnToday("Easter", "05.04", context));
     EXPECT_EQ(ChurchKeyToDate("Paskha", context), (Date{2026, 4, 12}));
-    EXPECT_EQ(ChurchKeyToDate("Easter+300", context), (Date{2027, 1, 30}));
+    EXPECT_EQ(ChurchKeyToDate("Easter+300", context), std::nullopt) << "30 January 2027 is no day of 2026";
+    EXPECT_FALSE(KeyFallsOnToday("Easter+300", "30.01", context));
+    EXPECT_EQ(ChurchKeyToDate("Easter+200", context), (Date{2026, 10, 22}));
     EXPECT_EQ(ChurchKeyToDate("08.03", context), std::nullopt);
+}
+
+// Spans, each end evaluated in the clock's year: Pascha fell on 12 April 2026, so Paskha-70 on 1 February;
+// the old-style 15 November and 24 December are 28 November and 6 January.
+TEST(SpanKeys, FallOnEveryDayFromTheFirstToTheLastOnTheirWeekdays)
+{
+    struct Case {
+        const char* key;
+        int year;
+        std::vector<const char*> fallsOn;
+        std::vector<const char*> not_;
+    };
+    const Case cases[] = {
+        {"J15.11..J24.12", 2026, {"28.11", "15.12", "31.12", "01.01", "06.01"}, {"27.11", "07.01", "15.06"}},
+        {"j15.11..j24.12", 2026, {"28.11", "06.01"}, {"07.01"}},
+        {"18.01..Paskha-70@3,5", 2026, {"21.01", "23.01", "28.01", "30.01"}, {"18.01", "22.01", "04.02", "16.01"}},
+        {"J22.01..J28.01@7", 2026, {"08.02"}, {"01.02", "04.02", "07.02", "10.02", "15.02"}},
+        {"J22.01..J28.01@0", 2026, {"08.02"}, {"07.02"}},
+        {"paskha+1..PASKHA+6", 2026, {"13.04", "18.04"}, {"12.04", "19.04"}},
+        {"Easter-6..Easter", 2026, {"30.03", "05.04"}, {"29.03", "06.04"}},
+        {"01.01..08.01", 2027, {"01.01", "07.01", "08.01"}, {"09.01", "31.12"}},
+        {"01.03..01.03", 2027, {"01.03"}, {"28.02", "02.03"}},
+        // An end the year lacks, or that its feast's offset moves out of the year: no day of that year.
+        {"29.02..01.03", 2024, {"29.02", "01.03"}, {"28.02"}},
+        {"29.02..01.03", 2026, {}, {"28.02", "01.03"}},
+        {"J29.02..J01.03", 2026, {}, {"13.03", "14.03"}},
+        {"Paskha+300..31.12", 2026, {}, {"31.12", "07.02"}},
+        // Not spans: under the other kinds they fall on no day, and so they still do.
+        {"01.01..", 2026, {}, {"01.01"}},
+        {"..08.01", 2026, {}, {"08.01"}},
+        {"01.01...08.01", 2026, {}, {"01.01"}},
+        {"1.01..08.01", 2026, {}, {"01.01", "05.01"}},
+        {"01.01 ..08.01", 2026, {}, {"05.01"}},
+        {"01.01..08.01@", 2026, {}, {"05.01"}},
+        {"01.01..08.01@8", 2026, {}, {"05.01"}},
+        {"01.01..08.01@1,", 2026, {}, {"05.01"}},
+        {"01.01..08.01@1,,2", 2026, {}, {"05.01"}},
+        {"01.01..31.04", 2026, {}, {"05.01"}},
+        {"WDM11.01..08.01", 2026, {"05.01"}, {"06.01"}}, // a rule, the old kind: the first Monday of January
+    };
+    RegionalSettings settings = RussianRegionalSettings();
+    FixedClock clock(At(2026, 1, 1));
+    const KeyContext context{clock, settings};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " in " + std::to_string(c.year));
+        clock.Set(At(c.year, 6, 15));
+        for (const char* day : c.fallsOn)
+            EXPECT_TRUE(KeyFallsOnToday(c.key, day, context)) << day;
+        for (const char* day : c.not_)
+            EXPECT_FALSE(KeyFallsOnToday(c.key, day, context)) << day;
+    }
+    // The ends are the church's or fixed days, whatever the regional settings.
+    settings.dateSeparator = '/';
+    settings.shortDateFormat = "M/d/yyyy";
+    clock.Set(At(2026, 6, 15));
+    EXPECT_TRUE(KeyFallsOnToday("01.01..08.01", "05.01", context));
 }
