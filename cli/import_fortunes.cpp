@@ -52,17 +52,18 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     if (options.Operands().empty())
         throw UsageError("no fortune file given");
     return RunImport(target, force, context.err, [&] {
-        std::vector<FortuneSource> sources;
+        // A file at a time, each gone before the next is read.
+        FortuneImporter importer(encoding, SelectedCodePage());
         for (const std::string& name : options.Operands())
-            sources.push_back(FortuneSource{name, std::string(ReadWholeFile(name).View())});
-        const FortuneImport import = ImportFortunes(sources, encoding, SelectedCodePage());
+            importer.Add(name, ReadWholeFile(name).View());
+        const FortuneImport import = importer.Finish();
         for (const LongFortune& entry : import.tooLong)
             WriteErr(context.err, entry.source + ":" + std::to_string(entry.line) + ": left out, " +
                                        std::to_string(entry.length) + " characters, more than the program reads\n");
         if (import.anecdotes == 0)
             return Failed(context.err, "no anecdotes in the files; nothing written");
         WriteImport(target, import.collection, force);
-        WriteOut(context.out, Summary(target, import, sources.size()));
+        WriteOut(context.out, Summary(target, import, options.Operands().size()));
         return 0;
     });
 }

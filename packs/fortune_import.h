@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hohmodar {
@@ -33,5 +34,22 @@ struct FortuneImport {
 // its blank lines and blanks at both ends are dropped, and it is stored so that the profile reader
 // gives it back unchanged. The encoding must fit (SourceEncodingFit, packs/source_text.h).
 FortuneImport ImportFortunes(std::span<const FortuneSource> sources, const std::string& encoding, unsigned codePage);
+
+// The same a source at a time, so that a source's bytes may go before the next is read: what the
+// import holds is then about what it writes.
+class FortuneImporter {
+public:
+    FortuneImporter(std::string encoding, unsigned codePage);
+    void Add(const std::string& name, std::string_view bytes);
+    FortuneImport Finish();
+
+private:
+    void Entry(const std::string& source, std::size_t firstLine, const std::vector<std::string_view>& lines, bool counts);
+
+    std::string encoding_;
+    unsigned codePage_;
+    std::vector<std::string> values_;
+    FortuneImport result_;
+};
 
 } // namespace hohmodar
