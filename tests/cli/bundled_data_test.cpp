@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <map>
 
 #include "cli_runner.h"
@@ -9,6 +11,8 @@
 #include "core/regional_settings.h"
 #include "core/report_view.h"
 #include "events/day_report.h"
+#include "events/event_report.h"
+#include "profile/ini_file.h"
 #include "tests/support/pack_files.h"
 
 namespace {
@@ -27,17 +31,23 @@ void ReportOn(ReportView& view, const Date& day)
     ShowDayReport(view, FileLookup(BundledData()), clock, RussianRegionalSettings());
 }
 
-// The entries a day report on the bundled packs shows: one text per AddLine of an event file.
-std::vector<std::string> EntriesOn(const Date& day)
+// The entries a day report shows: one text per AddLine of an event file.
+std::vector<std::string> EntriesIn(const ReportView& view)
 {
-    ReportView view;
-    ReportOn(view, day);
     std::vector<std::string> entries;
     for (const ViewRun& run : view.Runs())
         for (const EventFile& file : EventFiles())
             if (run.text.starts_with(file.heading + ":\r"))
                 entries.push_back(run.text);
     return entries;
+}
+
+// The entries of the day report on the bundled packs.
+std::vector<std::string> EntriesOn(const Date& day)
+{
+    ReportView view;
+    ReportOn(view, day);
+    return EntriesIn(view);
 }
 
 bool Shows(const std::vector<std::string>& entries, const std::string& utf8)
@@ -102,7 +112,7 @@ TEST(BundledData, TheMovableFeastsAndTheNativityFallOnTheirDays)
     for (const Date pascha : {Date{2025, 4, 20}, Date{2026, 4, 12}, Date{2027, 5, 2}}) {
         feasts.emplace_back(pascha, "Светлое Христово Воскресение");
         feasts.emplace_back(AddDays(pascha, 49), "День Святой Троицы");
-        feasts.emplace_back(Date{pascha.year, 1, 7}, "Рождество Христово");
+        feasts.emplace_back(Date{pascha.year, 1, 7}, "Рождество Христово, двунадесятый праздник");
     }
     for (const auto& [day, name] : feasts) {
         SCOPED_TRACE(std::string(name) + " " + std::to_string(day.day) + "." + std::to_string(day.month) + "." +
@@ -110,6 +120,104 @@ TEST(BundledData, TheMovableFeastsAndTheNativityFallOnTheirDays)
         EXPECT_TRUE(Shows(EntriesOn(day), name));
         EXPECT_FALSE(Shows(EntriesOn(AddDays(day, -1)), name));
         EXPECT_FALSE(Shows(EntriesOn(AddDays(day, 1)), name));
+    }
+}
+
+namespace {
+
+// A day's entries of each file, one text for each line under a heading: what a reader counts.
+std::map<std::string, std::vector<std::string>> EntriesByHeading(const ReportView& view)
+{
+    std::map<std::string, std::vector<std::string>> entries;
+    for (const std::string& run : EntriesIn(view)) {
+        const std::size_t colon = run.find(":\r");
+        const std::string heading = NarrowToUtf8(run.substr(0, colon), 1251);
+        std::string_view rest = std::string_view(run).substr(colon + 2);
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\r');
+            entries[heading].push_back(NarrowToUtf8(rest.substr(0, end), 1251));
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        }
+    }
+    return entries;
+}
+
+// The fast lines of the church calendar, as a reader meets them.
+bool IsFastLine(const std::string& line)
+{
+    return line.ends_with(" пост") || line.starts_with("Однодневный пост") || line.starts_with("Постный день") ||
+           line == "Страстная седмица Великого поста";
+}
+
+std::string DayName(const Date& day)
+{
+    return std::to_string(day.day) + "." + std::to_string(day.month) + "." + std::to_string(day.year);
+}
+
+} // namespace
+
+// What a rich day calendar shows, on every day of seven years: the birthdays and memorable dates of the
+// day, and no report near the view's limit.
+TEST(BundledData, EveryDayHasItsBirthdaysAndMemorableDates)
+{
+    std::size_t longest = 0;
+    Date longestDay;
+    for (Date day{2024, 1, 1}; day.year <= 2030; day = AddDays(day, 1)) {
+        SCOPED_TRACE(DayName(day));
+        ReportView view;
+        ReportOn(view, day);
+        auto entries = EntriesByHeading(view);
+        EXPECT_GE(entries["Знаменитости"].size(), 3u);
+        EXPECT_GE(entries["Знаменательные даты"].size(), 2u);
+        if (view.Length() > longest) {
+            longest = view.Length();
+            longestDay = day;
+        }
+    }
+    EXPECT_LT(longest, ReportView::kMaxLength) << "the longest day, " << DayName(longestDay);
+    std::cout << "the longest report: " << DayName(longestDay) << ", " << longest << " characters\n";
+}
+
+// The fasts by the church's rules, worked out here from Pascha alone: the great fasts, the one-day fasts,
+// and the Wednesdays and Fridays outside the continuous weeks. The report marks exactly these days.
+TEST(BundledData, TheChurchCalendarMarksEveryFastDayAndNoOther)
+{
+    const EventFile& churchFile = EventFiles()[4];
+    ASSERT_EQ(churchFile.fileName, "rus_Orthodox.edt");
+    TIniFile file(BundledData() / churchFile.fileName);
+    const std::vector<ProfileEntry> lines = file.ReadSectionValues("Extended");
+    const RegionalSettings settings = RussianRegionalSettings();
+    FixedClock clock(LocalDateTime{Date{2024, 1, 1}, 12, 0});
+    const KeyContext context{clock, settings};
+    for (int year = 2024; year <= 2035; ++year) {
+        const std::map<int, Date> paschas{{2024, {2024, 5, 5}}, {2025, {2025, 4, 20}}, {2026, {2026, 4, 12}},
+                                          {2027, {2027, 5, 2}}, {2028, {2028, 4, 16}}, {2029, {2029, 4, 8}},
+                                          {2030, {2030, 4, 28}}, {2031, {2031, 4, 13}}, {2032, {2032, 5, 2}},
+                                          {2033, {2033, 4, 24}}, {2034, {2034, 4, 9}}, {2035, {2035, 4, 29}}};
+        const Date pascha = paschas.at(year);
+        const auto fromPascha = [&](int days) { return AddDays(pascha, days); };
+        const auto within = [](const Date& day, const Date& first, const Date& last) { return first <= day && day <= last; };
+        for (Date day{year, 1, 1}; day.year == year; day = AddDays(day, 1)) {
+            const bool greatFast = within(day, fromPascha(-48), fromPascha(-1)) ||
+                                   within(day, fromPascha(57), Date{year, 7, 11}) ||
+                                   within(day, Date{year, 8, 14}, Date{year, 8, 27}) ||
+                                   within(day, Date{year, 11, 28}, Date{year, 12, 31}) ||
+                                   within(day, Date{year, 1, 1}, Date{year, 1, 6});
+            const bool oneDay = day == Date{year, 1, 18} || day == Date{year, 9, 11} || day == Date{year, 9, 27};
+            const bool continuous = within(day, Date{year, 1, 7}, Date{year, 1, 17}) ||
+                                    within(day, fromPascha(-69), fromPascha(-63)) ||
+                                    within(day, fromPascha(-55), fromPascha(-49)) ||
+                                    within(day, fromPascha(1), fromPascha(6)) ||
+                                    within(day, fromPascha(50), fromPascha(56));
+            const int weekday = WeekdayOf(day);
+            const bool fast = greatFast || oneDay || ((weekday == 3 || weekday == 5) && !continuous);
+            clock.Set(LocalDateTime{day, 12, 0});
+            ReportView view;
+            AddMatchingEvents(view, lines, churchFile.heading, churchFile.color, churchFile.bold, context);
+            const std::vector<std::string> church = EntriesByHeading(view)["Святцы"];
+            const bool marked = std::any_of(church.begin(), church.end(), IsFastLine);
+            EXPECT_EQ(marked, fast) << DayName(day);
+        }
     }
 }
 
