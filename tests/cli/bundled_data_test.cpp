@@ -221,6 +221,44 @@ TEST(BundledData, TheChurchCalendarMarksEveryFastDayAndNoOther)
     }
 }
 
+// The name-days hold the common Russian names, each on a day of its saint, and the commonest on several.
+TEST(BundledData, TheNameDaysHoldTheCommonNames)
+{
+    TIniFile file(BundledData() / "rus_saints.edt");
+    std::map<std::string, int> days; // name -> the days it stands on
+    for (const ProfileEntry& entry : file.ReadSectionValues("Extended")) {
+        std::string_view rest = entry.value;
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            std::string_view name = rest.substr(0, comma);
+            name = name.substr(0, name.find(" ("));
+            while (name.starts_with(' '))
+                name.remove_prefix(1);
+            ++days[NarrowToUtf8(name, 1251)];
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+    }
+    const char* const common[] = {
+        "Александр", "Алексей", "Анатолий", "Андрей", "Антон", "Аркадий", "Арсений", "Артём", "Борис", "Вадим",
+        "Валентин", "Валерий", "Василий", "Виктор", "Виталий", "Владимир", "Владислав", "Вячеслав", "Геннадий",
+        "Георгий", "Глеб", "Григорий", "Даниил", "Денис", "Дмитрий", "Евгений", "Егор", "Иван", "Игорь", "Илья",
+        "Кирилл", "Константин", "Лев", "Леонид", "Максим", "Марк", "Матвей", "Михаил", "Никита", "Николай", "Олег",
+        "Павел", "Пётр", "Роман", "Семён", "Сергей", "Степан", "Тимофей", "Фёдор", "Юрий", "Яков", "Ярослав",
+        "Филипп", "Захар", "Тихон", "Макар", "Ефим", "Савва", "Герман", "Давид", "Платон",
+        "Александра", "Алла", "Анастасия", "Анна", "Антонина", "Валентина", "Валерия", "Вера", "Вероника", "Галина",
+        "Дарья", "Евгения", "Екатерина", "Елена", "Елизавета", "Зинаида", "Зоя", "Инна", "Ирина", "Кира",
+        "Клавдия", "Ксения", "Лариса", "Лидия", "Любовь", "Людмила", "Маргарита", "Марина", "Мария", "Надежда",
+        "Наталья", "Нина", "Ольга", "Раиса", "Светлана", "Серафима", "Софья", "Таисия", "Тамара", "Татьяна",
+        "Ульяна", "Юлия", "Василиса", "Евдокия", "Пелагея", "Варвара", "Марфа",
+    };
+    EXPECT_GE(std::size(common), 100u);
+    for (const char* name : common)
+        EXPECT_GE(days[name], 1) << name;
+    for (const char* name : {"Александр", "Алексей", "Андрей", "Анна", "Владимир", "Дмитрий", "Елена", "Иван", "Мария",
+                             "Михаил", "Николай", "Ольга", "Сергей", "Татьяна"})
+        EXPECT_GE(days[name], 2) << name;
+}
+
 TEST(BundledData, TheCheckerFindsNothing)
 {
     const CliRun run = RunCli({"check", "--data", BundledData().string()});
