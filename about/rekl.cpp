@@ -11,9 +11,7 @@
 namespace hohmodar {
 
 TForm2::TForm2(ShellOpenFunction shellOpen, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      shellOpen_(std::move(shellOpen))
+    : QDialog(parent, WindowFlags(forms::AboutForm().border)), shellOpen_(std::move(shellOpen))
 {
     const forms::Form& form = forms::AboutForm();
     ApplyForm(this, form);

@@ -13,7 +13,7 @@
 namespace hohmodar {
 
 DayChooserDialog::DayChooserDialog(const Date& today, QWidget* parent)
-    : QDialog(parent, kDialogFlags), calendar_(new QCalendarWidget(this))
+    : QDialog(parent, WindowFlags(forms::DayChooserForm().border)), calendar_(new QCalendarWidget(this))
 {
     const forms::Form& form = forms::DayChooserForm();
     ApplyForm(this, form);

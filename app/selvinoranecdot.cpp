@@ -58,7 +58,8 @@ QString PlainMenuCaption(const QString& caption)
     return plain;
 }
 
-TForm1::TForm1(ProgramContext& context, QWidget* parent) : QMainWindow(parent), context_(context)
+TForm1::TForm1(ProgramContext& context, QWidget* parent)
+    : QMainWindow(parent, WindowFlags(Description().border)), context_(context)
 {
     const forms::Form& form = Description();
     ApplyForm(this, form);

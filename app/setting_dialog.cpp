@@ -23,7 +23,7 @@ constexpr int kTitleBarExtras = 120;
 } // namespace
 
 SettingDialog::SettingDialog(const QString& value, QWidget* parent)
-    : QDialog(parent, kDialogFlags), field_(new QLineEdit(this))
+    : QDialog(parent, WindowFlags(forms::SettingForm().border)), field_(new QLineEdit(this))
 {
     const forms::Form& form = forms::SettingForm();
     ApplyForm(this, form);

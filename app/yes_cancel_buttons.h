@@ -10,12 +10,6 @@ namespace forms {
 struct Form;
 } // namespace forms
 
-// The frame of the program's small modal dialogs: a title bar with the close button and nothing else,
-// which the window system is told to keep to (without the customize hint it adds a maximise box).
-inline constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                                Qt::MSWindowsFixedSizeDialogHint;
-
 // Fixes the dialog at the size its layout asks for: a small dialog that grows only spreads its rows apart.
 void FixDialogSize(QDialog* dialog);
 

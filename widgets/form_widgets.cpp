@@ -67,6 +67,14 @@ PictureOptions ToPictureOptions(const forms::PictureOptions& options)
     return {.center = options.center, .proportional = options.proportional, .stretch = options.stretch};
 }
 
+Qt::WindowFlags WindowFlags(forms::Border border)
+{
+    if (border == forms::Border::Sizeable)
+        return Qt::Window;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
 void ApplyForm(QWidget* window, const forms::Form& form)
 {
     window->setObjectName(FormText(form.name));

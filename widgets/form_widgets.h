@@ -29,6 +29,10 @@ void ApplyFrame(QFrame* frame, forms::Frame described);
 // The picture placement rule's options of a described picture control.
 PictureOptions ToPictureOptions(const forms::PictureOptions& options);
 
+// The window frame of a described border. A fixed one has a title bar with the close box and nothing
+// else, which the window system is told to keep to (without the customize hint it adds a maximise box).
+Qt::WindowFlags WindowFlags(forms::Border border);
+
 // Gives the window the description's name, caption, font and colour, and its designed place on the
 // screen where it has one. The size is the window's affair: it depends on its menu bar or its layout.
 void ApplyForm(QWidget* window, const forms::Form& form);
