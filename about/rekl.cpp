@@ -6,7 +6,6 @@
 #include "widgets/link_label.h"
 #include "widgets/pictures.h"
 #include "widgets/picture_widget.h"
-#include "build_settings.h"
 
 namespace hohmodar {
 
@@ -48,7 +47,7 @@ LinkLabel* TForm2::createStaticText(const forms::Component& described)
 
 void TForm2::StaticText1Click(QObject*)
 {
-    shellOpen_(this, QString::fromUtf8(build::kSponsorUrl), kShowNormal);
+    FollowLink(shellOpen_, this, forms::Handler::StaticText1Click);
 }
 
 } // namespace hohmodar

@@ -28,7 +28,6 @@
 #include "app/program_context.h"
 #include "app/report_view_widget.h"
 #include "app/setting_dialog.h"
-#include "build_settings.h"
 #include "core/narrow_text.h"
 #include "events/day_report.h"
 #include "forms/main_form.h"
@@ -289,17 +288,17 @@ void TForm1::Button3Click(QObject*)
 
 void TForm1::Image1Click(QObject*)
 {
-    context_.shellOpen(this, QString::fromUtf8(build::kSponsorUrl), kShowNormal);
+    FollowLink(context_.shellOpen, this, forms::Handler::Image1Click);
 }
 
 void TForm1::Label1Click(QObject*)
 {
-    context_.shellOpen(this, QString::fromUtf8(build::kDeveloperUrl), kShowNormal);
+    FollowLink(context_.shellOpen, this, forms::Handler::Label1Click);
 }
 
 void TForm1::N10Click(QObject*)
 {
-    context_.shellOpen(this, QString::fromUtf8(build::kOnlineAnecdotesUrl), kShowHidden);
+    FollowLink(context_.shellOpen, this, forms::Handler::N10Click);
 }
 
 void TForm1::Label1MouseEnter(QObject* sender)
