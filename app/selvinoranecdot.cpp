@@ -164,9 +164,9 @@ void TForm1::createButtons()
         button->setFocusPolicy(Qt::NoFocus); // a speed button never takes the focus
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         const QImage glyph = LoadPicture(described.picture);
-        button->setIcon(GlyphIcon(glyph, described.numGlyphs, kGlyphSpacing));
+        button->setIcon(GlyphIcon(glyph, described.numGlyphs, described.spacing));
         if (!glyph.isNull())
-            button->setIconSize(QSize(glyph.width() / described.numGlyphs + kGlyphSpacing, glyph.height()));
+            button->setIconSize(QSize(glyph.width() / described.numGlyphs + described.spacing, glyph.height()));
         connect(button, &QToolButton::clicked, this, [this, button, handler = described.onClick] { Run(handler, button); });
         *member = button;
     }

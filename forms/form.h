@@ -109,6 +109,7 @@ struct Component {
     // The picture of an image or the glyph of a speed button: an asset's file name.
     std::string picture{};
     int numGlyphs = 0; // the glyph's cells side by side: normal, then disabled
+    int spacing = 0; // a speed button's pixels between its glyph and its caption
     PictureOptions pictureOptions{};
     Handler onClick = Handler::None;
     Handler onDblClick = Handler::None; // a month calendar: a double click or Enter on a day
