@@ -29,17 +29,6 @@ const MenuItem& Form::Item(std::string_view itemName) const
     NotDescribed(name, itemName);
 }
 
-const Menu& Form::MenuNamed(std::string_view menuName) const
-{
-    for (const Menu& menu : menus)
-        if (menu.name == menuName)
-            return menu;
-    NotDescribed(name, menuName);
-}
-
-} // namespace hohmodar::forms
-
-namespace hohmodar::forms {
 
 std::vector<Component> YesCancelButtons(const std::string& dialog)
 {

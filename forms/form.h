@@ -166,12 +166,7 @@ struct Form {
     const Component& Get(std::string_view componentName) const;
     // The menu item of that name, in any menu; throws as Get.
     const MenuItem& Item(std::string_view itemName) const;
-    const Menu& MenuNamed(std::string_view menuName) const;
 };
-
-} // namespace hohmodar::forms
-
-namespace hohmodar::forms {
 
 // The two buttons that end each of the program's small dialogs: "Да", the default button, which
 // accepts, and "Отмена", which cancels; named Yes and Cancel, on the dialog itself.

@@ -6,9 +6,11 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include "about/rekl.h"
 #include "app/selvinoranecdot.h"
@@ -88,6 +90,12 @@ void ExpectBuiltFrom(QWidget* window, const forms::Form& form)
         EXPECT_EQ(widget->isVisibleTo(window), c.visible);
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             EXPECT_EQ(button->isDefault(), c.isDefault);
+        }
+        if (auto* text = qobject_cast<QTextEdit*>(widget)) {
+            EXPECT_EQ(text->isReadOnly(), c.readOnly);
+        }
+        if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            EXPECT_EQ(field->maxLength(), c.maxLength);
         }
     }
 }
