@@ -213,6 +213,7 @@ void TForm1::createMenus()
         for (const forms::MenuItem& item : described.items)
             menu->addAction(createAction(item));
     }
+    // The members that the handlers and the tests reach, by their described names.
     const auto menu = [this](const char* name) { return MainMenu1->findChild<QMenu*>(QString::fromLatin1(name)); };
     const auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
     N1 = menu("N1");
