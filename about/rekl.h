@@ -5,11 +5,16 @@
 
 namespace hohmodar {
 
+namespace forms {
+struct Component;
+} // namespace forms
+
 class LinkLabel;
 class PictureWidget;
 
-// The about window of the sponsoring firm: its banner above two lines of text; a click on any of the
-// three opens the sponsor's page. It is made hidden at start-up and shown modally on request.
+// The about window of the sponsoring firm, built from its description (forms/about_form.h): its banner
+// above two lines of text; a click on any of the three opens the sponsor's page. It is made hidden at
+// start-up and shown modally on request.
 class TForm2 : public QDialog {
 public:
     explicit TForm2(ShellOpenFunction shellOpen, QWidget* parent = nullptr);
@@ -22,7 +27,7 @@ public:
 
 private:
     void createComponents();
-    LinkLabel* createStaticText(const char* name, const QString& caption, int top);
+    LinkLabel* createStaticText(const forms::Component& described);
 
     ShellOpenFunction shellOpen_;
 };

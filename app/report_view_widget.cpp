@@ -4,7 +4,6 @@
 #include <utility>
 
 #include <QKeyEvent>
-#include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -15,8 +14,6 @@
 
 namespace hohmodar {
 namespace {
-
-constexpr TColor kBackground = 0x00C6FFC6;
 
 QColor ToQColor(TColor color)
 {
@@ -47,9 +44,6 @@ ReportViewWidget::ReportViewWidget(ReportView& model, QWidget* parent) : QTextEd
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, ToQColor(kBackground));
-    setPalette(colours);
     setVisible(model_.Visible());
     model_.SetObserver([this](ReportView::Change change) { OnModelChange(change); });
 }

@@ -11,12 +11,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "about/sponsor_texts.h"
+#include <utility>
+
 #include "anecdotes/random_anecdotes.h"
 #include "anecdotes/sql_export.h"
 #include "anecdotes/anecdotes_setting.h"
 #include "widgets/error_report.h"
-#include "widgets/designed_font.h"
+#include "widgets/form_widgets.h"
 #include "widgets/glyph_icon.h"
 #include "widgets/link_label.h"
 #include "widgets/picture_widget.h"
@@ -27,35 +28,24 @@
 #include "app/program_context.h"
 #include "app/report_view_widget.h"
 #include "app/setting_dialog.h"
-#include "build_settings.h"
 #include "core/narrow_text.h"
 #include "events/day_report.h"
+#include "forms/main_form.h"
 
 namespace hohmodar {
 namespace {
 
-constexpr int kClientWidth = 400;
-constexpr int kClientHeight = 487; // below the menu bar
-constexpr int kBarHeight = 46;
-
-QFrame* RaisedPanel(const char* name, QWidget* parent)
+const forms::Form& Description()
 {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    return panel;
+    return forms::MainForm();
 }
 
-void SetTextColour(QObject* sender, TColor colour)
+QFrame* Panel(const forms::Component& described, QWidget* parent)
 {
-    auto* widget = qobject_cast<QWidget*>(sender);
-    if (widget == nullptr)
-        return;
-    const Rgb rgb = ToRgb(colour);
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, QColor(rgb.red, rgb.green, rgb.blue));
-    widget->setPalette(colours);
+    auto* panel = new QFrame(parent);
+    ApplyComponent(panel, described);
+    ApplyFrame(panel, described.frame);
+    return panel;
 }
 
 } // namespace
@@ -67,18 +57,17 @@ QString PlainMenuCaption(const QString& caption)
     return plain;
 }
 
-TForm1::TForm1(ProgramContext& context, QWidget* parent) : QMainWindow(parent), context_(context)
+TForm1::TForm1(ProgramContext& context, QWidget* parent)
+    : QMainWindow(parent, WindowFlags(Description().border)), context_(context)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Хохмодар 2008"));
-    setFont(DesignedFont("MS Sans Serif", 11));
+    const forms::Form& form = Description();
+    ApplyForm(this, form);
     createPanels();
     createButtons();
-    createActions();
+    createImageList();
     createMenus();
-    // Where designed, no automatic placement; the client area is measured below the menu bar.
-    move(380, 154);
-    resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+    // The client area is measured below the menu bar.
+    resize(form.clientWidth, form.clientHeight + MainMenu1->sizeHint().height());
 }
 
 TForm1::~TForm1()
@@ -87,16 +76,50 @@ TForm1::~TForm1()
     delete mem;
 }
 
+void TForm1::Run(forms::Handler handler, QObject* sender)
+{
+    using forms::Handler;
+    struct Entry {
+        Handler handler;
+        void (TForm1::*method)(QObject*);
+    };
+    static constexpr Entry kHandlers[] = {
+        {Handler::FormActivate, &TForm1::FormActivate},
+        {Handler::FormClose, &TForm1::FormClose},
+        {Handler::Button1Click, &TForm1::Button1Click},
+        {Handler::Button2Click, &TForm1::Button2Click},
+        {Handler::Button3Click, &TForm1::Button3Click},
+        {Handler::Image1Click, &TForm1::Image1Click},
+        {Handler::Label1Click, &TForm1::Label1Click},
+        {Handler::Label1MouseEnter, &TForm1::Label1MouseEnter},
+        {Handler::Label1MouseLeave, &TForm1::Label1MouseLeave},
+        {Handler::N2Click, &TForm1::N2Click},
+        {Handler::N4Click, &TForm1::N4Click},
+        {Handler::N5Click, &TForm1::N5Click},
+        {Handler::N7Click, &TForm1::N7Click},
+        {Handler::N9Click, &TForm1::N9Click},
+        {Handler::N10Click, &TForm1::N10Click},
+        {Handler::N11Click, &TForm1::N11Click},
+    };
+    for (const Entry& entry : kHandlers)
+        if (entry.handler == handler) {
+            RunGuarded([this, &entry, sender] { (this->*entry.method)(sender); });
+            return;
+        }
+}
+
 void TForm1::createPanels()
 {
+    const forms::Form& form = Description();
     auto* client = new QWidget(this);
     auto* rows = new QVBoxLayout(client);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
 
-    Panel2 = RaisedPanel("Panel2", client);
-    Panel1 = RaisedPanel("Panel1", client);
-    Panel1->setFixedHeight(kBarHeight);
+    // Panel2 takes what the bar along the bottom leaves.
+    Panel2 = Panel(form.Get("Panel2"), client);
+    Panel1 = Panel(form.Get("Panel1"), client);
+    Panel1->setFixedHeight(form.Get("Panel1").rect->height);
     rows->addWidget(Panel2, 1);
     rows->addWidget(Panel1);
 
@@ -104,13 +127,13 @@ void TForm1::createPanels()
     auto* area = new QGridLayout(Panel2);
     area->setContentsMargins(0, 0, 0, 0);
     area->setSpacing(0);
-    Image1 = new PictureWidget({.center = true, .proportional = true, .stretch = true}, Panel2);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->SetPicture(LoadPicture(kMainPicture));
-    Image1->setToolTip(PictureHint());
-    Image1->OnClick = [this] { RunGuarded([this] { Image1Click(Image1); }); };
+    const forms::Component& image = form.Get("Image1");
+    Image1 = new PictureWidget(ToPictureOptions(image.pictureOptions), Panel2);
+    ApplyComponent(Image1, image);
+    Image1->SetPicture(LoadPicture(image.picture));
+    Image1->OnClick = [this, handler = image.onClick] { Run(handler, Image1); };
     mem = new ReportViewWidget(view_, Panel2);
-    mem->setObjectName(QStringLiteral("mem"));
+    ApplyComponent(mem, form.Get("mem"));
     // Laid out while still hidden, so it comes up exactly over the picture.
     QSizePolicy keepPlace = mem->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
@@ -123,106 +146,87 @@ void TForm1::createPanels()
 
 void TForm1::createButtons()
 {
-    Label1 = new LinkLabel(QStringLiteral("QUARMEL"), Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont labelFont = DesignedFont("MS Sans Serif", 11, true);
-    labelFont.setUnderline(true);
-    Label1->setFont(labelFont);
-    Label1->setGeometry(152, 16, 104, 13);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setToolTip(LabelHint());
-    Label1->OnClick = [this] { RunGuarded([this] { Label1Click(Label1); }); };
-    Label1->OnMouseEnter = [this] { RunGuarded([this] { Label1MouseEnter(Label1); }); };
-    Label1->OnMouseLeave = [this] { RunGuarded([this] { Label1MouseLeave(Label1); }); };
+    const forms::Form& form = Description();
+    const forms::Component& label = form.Get("Label1");
+    Label1 = new LinkLabel(FormText(label.caption), Panel1);
+    ApplyComponent(Label1, label);
+    Label1->OnClick = [this, handler = label.onClick] { Run(handler, Label1); };
+    Label1->OnMouseEnter = [this, handler = label.onMouseEnter] { Run(handler, Label1); };
+    Label1->OnMouseLeave = [this, handler = label.onMouseLeave] { Run(handler, Label1); };
 
-    struct SpeedButton {
-        QToolButton** button;
-        const char* name;
-        QRect place;
-        QString caption;
-        const char* glyph;
-        QString hint;
-        void (TForm1::*handler)(QObject*);
-    };
-    const SpeedButton speedButtons[] = {
-        // The first letter of "Cобытия" is the Latin capital C, as the caption has always been.
-        {&Button1, "Button1", QRect(8, 13, 137, 25), QStringLiteral("Cобытия"), kEventsGlyph,
-         QStringLiteral("Смотреть события текущего дня: праздники, даты, именины, дни рождения, исторические события"),
-         &TForm1::Button1Click},
-        {&Button2, "Button2", QRect(264, 13, 129, 25), QStringLiteral("Анекдоты"), kAnecdotesGlyph,
-         QStringLiteral("Показать случайный анекдот, один из 15600 анекдотов в нашей коллекции."),
-         &TForm1::Button2Click},
-    };
-    for (const SpeedButton& b : speedButtons) {
+    const std::pair<QToolButton**, const char*> speedButtons[] = {{&Button1, "Button1"}, {&Button2, "Button2"}};
+    for (const auto& [member, name] : speedButtons) {
+        const forms::Component& described = form.Get(name);
         auto* button = new QToolButton(Panel1);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(b.place);
-        button->setText(b.caption);
+        ApplyComponent(button, described);
+        button->setText(FormText(described.caption));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus); // a speed button never takes the focus
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setFont(DesignedFont("Comic Sans MS", 12, true));
-        button->setIcon(GlyphIcon(LoadPicture(b.glyph), 2, kGlyphSpacing));
-        button->setIconSize(QSize(16 + kGlyphSpacing, 16));
-        button->setToolTip(b.hint);
-        const auto handler = b.handler;
-        connect(button, &QToolButton::clicked, this,
-                [this, button, handler] { RunGuarded([this, button, handler] { (this->*handler)(button); }); });
-        *b.button = button;
+        const QImage glyph = LoadPicture(described.picture);
+        button->setIcon(GlyphIcon(glyph, described.numGlyphs, described.spacing));
+        if (!glyph.isNull())
+            button->setIconSize(QSize(glyph.width() / described.numGlyphs + described.spacing, glyph.height()));
+        connect(button, &QToolButton::clicked, this, [this, button, handler = described.onClick] { Run(handler, button); });
+        *member = button;
     }
 
-    // The developer's export: mostly left of the bar and never shown, so only code can click it.
-    Button3 = new QPushButton(Panel1);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setGeometry(-72, 5, 75, 25);
-    Button3->setVisible(false);
-    connect(Button3, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button3Click(Button3); }); });
+    const forms::Component& hidden = form.Get("Button3");
+    Button3 = new QPushButton(FormText(hidden.caption), Panel1);
+    ApplyComponent(Button3, hidden);
+    connect(Button3, &QPushButton::clicked, this, [this, handler = hidden.onClick] { Run(handler, Button3); });
 }
 
-QAction* TForm1::createAction(const char* name, const QString& caption, int image, void (TForm1::*handler)(QObject*))
+QAction* TForm1::createAction(const forms::MenuItem& item)
 {
-    auto* action = new QAction(PlainMenuCaption(caption), this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setIcon(ImageList1.at(static_cast<std::size_t>(image)));
+    auto* action = new QAction(this);
+    action->setObjectName(FormText(item.name));
+    if (item.separator) {
+        action->setSeparator(true);
+        return action;
+    }
+    action->setText(PlainMenuCaption(FormText(item.caption)));
+    action->setIcon(ImageList1.at(static_cast<std::size_t>(item.image)));
     action->setIconVisibleInMenu(true);
-    action->setProperty("imageIndex", image);
-    connect(action, &QAction::triggered, this,
-            [this, action, handler] { RunGuarded([this, action, handler] { (this->*handler)(action); }); });
+    action->setProperty("imageIndex", item.image);
+    connect(action, &QAction::triggered, this, [this, action, handler = item.onClick] { Run(handler, action); });
     return action;
 }
 
-void TForm1::createActions()
+void TForm1::createImageList()
 {
-    ImageList1 = MenuImages();
-    N4 = createAction("N4", QStringLiteral("Читать анекдоты"), 0, &TForm1::N4Click);
-    N5 = createAction("N5", QStringLiteral("Смотреть события"), 2, &TForm1::N5Click);
-    N11 = createAction("N11", QStringLiteral("События на дату…"), 2, &TForm1::N11Click);
-    N10 = createAction("N10", QStringLiteral("Анекдоты онлайн"), 10, &TForm1::N10Click);
-    N3 = new QAction(this);
-    N3->setObjectName(QStringLiteral("N3"));
-    N3->setSeparator(true);
-    N2 = createAction("N2", QStringLiteral("Закрыть"), 4, &TForm1::N2Click);
-    N9 = createAction("N9", QStringLiteral("Показ анекдотов"), 8, &TForm1::N9Click);
-    N7 = createAction("N7", QStringLiteral("О программе"), 6, &TForm1::N7Click);
+    ImageList1 = MenuImages(Description().images);
 }
 
 void TForm1::createMenus()
 {
+    const forms::Form& form = Description();
     MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setObjectName(FormText(form.menuBar));
     // The bar stays in the window, where the layout has measured it.
     MainMenu1->setNativeMenuBar(false);
     setMenuBar(MainMenu1);
 
-    const auto addMenu = [this](const char* name, const QString& caption, std::initializer_list<QAction*> items) {
-        QMenu* menu = MainMenu1->addMenu(PlainMenuCaption(caption));
-        menu->setObjectName(QString::fromLatin1(name));
-        menu->addActions(QList<QAction*>(items));
-        return menu;
-    };
-    N1 = addMenu("N1", QStringLiteral("Книга"), {N4, N5, N11, N10, N3, N2});
-    N8 = addMenu("N8", QStringLiteral("Настройка"), {N9});
-    N6 = addMenu("N6", QStringLiteral("?"), {N7});
+    for (const forms::Menu& described : form.menus) {
+        QMenu* menu = MainMenu1->addMenu(PlainMenuCaption(FormText(described.caption)));
+        menu->setObjectName(FormText(described.name));
+        for (const forms::MenuItem& item : described.items)
+            menu->addAction(createAction(item));
+    }
+    // The members that the handlers and the tests reach, by their described names.
+    const auto menu = [this](const char* name) { return MainMenu1->findChild<QMenu*>(QString::fromLatin1(name)); };
+    const auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
+    N1 = menu("N1");
+    N8 = menu("N8");
+    N6 = menu("N6");
+    N2 = item("N2");
+    N3 = item("N3");
+    N4 = item("N4");
+    N5 = item("N5");
+    N7 = item("N7");
+    N9 = item("N9");
+    N10 = item("N10");
+    N11 = item("N11");
     EnableMenuKeys(this, MainMenu1);
 }
 
@@ -232,7 +236,7 @@ void TForm1::changeEvent(QEvent* event)
     // Qt activates the window again whenever a modal window of ours closes or the user comes back
     // from another program; only the first activation loads the setting.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !settingLoaded_)
-        RunGuarded([this] { FormActivate(this); });
+        Run(Description().onActivate, this);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -253,7 +257,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     // A window closed before it was ever activated would otherwise write 1 over the stored value.
     LoadSettingOnce();
-    FormClose(this);
+    Run(Description().onClose, this);
     event->accept();
 }
 
@@ -285,27 +289,29 @@ void TForm1::Button3Click(QObject*)
 
 void TForm1::Image1Click(QObject*)
 {
-    context_.shellOpen(this, QString::fromUtf8(build::kSponsorUrl), kShowNormal);
+    FollowLink(context_.shellOpen, this, forms::Handler::Image1Click);
 }
 
 void TForm1::Label1Click(QObject*)
 {
-    context_.shellOpen(this, QString::fromUtf8(build::kDeveloperUrl), kShowNormal);
+    FollowLink(context_.shellOpen, this, forms::Handler::Label1Click);
 }
 
 void TForm1::N10Click(QObject*)
 {
-    context_.shellOpen(this, QString::fromUtf8(build::kOnlineAnecdotesUrl), kShowHidden);
+    FollowLink(context_.shellOpen, this, forms::Handler::N10Click);
 }
 
 void TForm1::Label1MouseEnter(QObject* sender)
 {
-    SetTextColour(sender, clRed);
+    if (auto* widget = qobject_cast<QWidget*>(sender))
+        SetTextColour(widget, forms::kLabelHoverColour);
 }
 
 void TForm1::Label1MouseLeave(QObject* sender)
 {
-    SetTextColour(sender, clBlack);
+    if (auto* widget = qobject_cast<QWidget*>(sender))
+        SetTextColour(widget, forms::kLabelLeftColour);
 }
 
 void TForm1::FormActivate(QObject*)

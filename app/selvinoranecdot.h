@@ -18,14 +18,21 @@ class QToolButton;
 
 namespace hohmodar {
 
+namespace forms {
+enum class Handler;
+struct Component;
+struct MenuItem;
+} // namespace forms
+
 class LinkLabel;
 class PictureWidget;
 class ReportViewWidget;
 struct ProgramContext;
 
-// The main window: the picture (or, from the first command on, the report view over it), the bar with
-// the link label and the two command buttons, and the menu. Its handlers only hand the commands the
-// program-wide objects; the commands themselves live in anecdotes/ and events/.
+// The main window, built from its description (forms/main_form.h): the picture (or, from the first
+// command on, the report view over it), the bar with the link label and the two command buttons, and
+// the menu. Its handlers only hand the commands the program-wide objects; the commands themselves live
+// in anecdotes/ and events/.
 class TForm1 : public QMainWindow {
 public:
     explicit TForm1(ProgramContext& context, QWidget* parent = nullptr);
@@ -86,9 +93,11 @@ protected:
 private:
     void createPanels();
     void createButtons();
-    void createActions();
+    void createImageList();
     void createMenus();
-    QAction* createAction(const char* name, const QString& caption, int image, void (TForm1::*handler)(QObject*));
+    QAction* createAction(const forms::MenuItem& item);
+    // Runs the described handler with the sender, reporting an error that leaves it.
+    void Run(forms::Handler handler, QObject* sender);
     void LoadSettingOnce();
 
     ProgramContext& context_;

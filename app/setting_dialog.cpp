@@ -12,6 +12,8 @@
 #include <algorithm>
 
 #include "app/yes_cancel_buttons.h"
+#include "forms/setting_form.h"
+#include "widgets/form_widgets.h"
 
 namespace hohmodar {
 namespace {
@@ -21,16 +23,20 @@ constexpr int kTitleBarExtras = 120;
 } // namespace
 
 SettingDialog::SettingDialog(const QString& value, QWidget* parent)
-    : QDialog(parent, kDialogFlags), field_(new QLineEdit(this))
+    : QDialog(parent, WindowFlags(forms::SettingForm().border)), field_(new QLineEdit(this))
 {
-    setWindowTitle(QStringLiteral("Настройка показа анекдотов"));
-    auto* prompt = new QLabel(QStringLiteral("Показывать в одно время:"), this);
+    const forms::Form& form = forms::SettingForm();
+    ApplyForm(this, form);
+    const forms::Component& described = form.Get("Prompt");
+    auto* prompt = new QLabel(FormText(described.caption), this);
+    ApplyComponent(prompt, described);
     prompt->setBuddy(field_);
-    field_->setMaxLength(kMaxLength);
+    ApplyComponent(field_, form.Get("Value"));
+    field_->setMaxLength(form.Get("Value").maxLength);
     field_->setText(value);
     field_->selectAll();
 
-    const YesCancelButtons buttons = AddYesCancelButtons(this);
+    const YesCancelButtons buttons = AddYesCancelButtons(this, form);
     yes_ = buttons.yes;
     cancel_ = buttons.cancel;
 

@@ -16,8 +16,6 @@ public:
     QPushButton* YesButton() const { return yes_; }
     QPushButton* CancelButton() const { return cancel_; }
 
-    static constexpr int kMaxLength = 255;
-
 private:
     QLineEdit* field_;
     QPushButton* yes_ = nullptr;

@@ -4,16 +4,24 @@
 #include <QLayout>
 #include <QPushButton>
 
+#include "forms/form.h"
+#include "widgets/form_widgets.h"
+
 namespace hohmodar {
 
-YesCancelButtons AddYesCancelButtons(QDialog* dialog)
+YesCancelButtons AddYesCancelButtons(QDialog* dialog, const forms::Form& form)
 {
     auto* box = new QDialogButtonBox(dialog);
-    auto* yes = new QPushButton(QStringLiteral("Да"), dialog);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), dialog);
-    box->addButton(yes, QDialogButtonBox::AcceptRole);
-    box->addButton(cancel, QDialogButtonBox::RejectRole);
-    yes->setDefault(true);
+    const auto button = [dialog, box](const forms::Component& described) {
+        auto* made = new QPushButton(FormText(described.caption), dialog);
+        ApplyComponent(made, described);
+        made->setDefault(described.isDefault);
+        box->addButton(made, described.onClick == forms::Handler::Accept ? QDialogButtonBox::AcceptRole
+                                                                        : QDialogButtonBox::RejectRole);
+        return made;
+    };
+    auto* yes = button(form.Get("Yes"));
+    auto* cancel = button(form.Get("Cancel"));
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return {box, yes, cancel};

@@ -4,13 +4,14 @@
 
 namespace hohmodar {
 
-QFont DesignedFont(const char* family, int pixelSize, bool bold)
+QFont DesignedFont(const forms::Font& designed)
 {
-    QFont font(QString::fromLatin1(family));
-    font.setFamilies({QString::fromLatin1(family), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
+    const QString family = QString::fromUtf8(designed.family.c_str());
+    QFont font(family);
+    font.setFamilies({family, QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(designed.pixelHeight);
+    font.setBold(designed.bold);
+    font.setUnderline(designed.underline);
     return font;
 }
 

@@ -5,12 +5,13 @@
 
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
+#include "forms/main_form.h"
 
 namespace hohmodar {
 
 QString ApplicationTitle()
 {
-    return QStringLiteral("Хохмодар");
+    return QString::fromUtf8(forms::kApplicationTitle);
 }
 
 QString ErrorReportMessage(const std::exception& error)

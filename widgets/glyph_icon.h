@@ -9,9 +9,6 @@ namespace hohmodar {
 // bottom-left pixel is transparent in every cell.
 QImage GlyphCell(const QImage& glyph, int numGlyphs, int cell);
 
-// A speed button's space between its glyph and its caption, in pixels.
-inline constexpr int kGlyphSpacing = 4;
-
 // The normal cell for the enabled button and the greyed second cell, when there is one, for the
 // disabled button; each with spacing transparent columns after it, as the caption beside it needs.
 QIcon GlyphIcon(const QImage& glyph, int numGlyphs, int spacing = 0);

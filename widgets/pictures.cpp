@@ -3,15 +3,18 @@
 #include <QString>
 
 namespace hohmodar {
+namespace {
 
-const char* const kMainPicture = ":/assets/main.jpg";
-const char* const kAboutPicture = ":/assets/about.jpg";
-const char* const kEventsGlyph = ":/assets/glyph_events.bmp";
-const char* const kAnecdotesGlyph = ":/assets/glyph_anecdotes.bmp";
-
-QImage LoadPicture(const char* resource)
+QString AssetResource(std::string_view asset)
 {
-    return QImage(QString::fromLatin1(resource));
+    return QStringLiteral(":/assets/") + QString::fromUtf8(asset.data(), static_cast<qsizetype>(asset.size()));
+}
+
+} // namespace
+
+QImage LoadPicture(std::string_view asset)
+{
+    return QImage(AssetResource(asset));
 }
 
 QIcon ApplicationIcon()
@@ -22,15 +25,15 @@ QIcon ApplicationIcon()
     return icon;
 }
 
-std::vector<QIcon> MenuImages()
+std::vector<QIcon> MenuImages(const forms::ImageList& images)
 {
-    std::vector<QIcon> images;
-    images.reserve(kMenuImageCount);
-    for (int i = 0; i < kMenuImageCount; ++i) {
-        const QImage image(QStringLiteral(":/assets/menu_%1.png").arg(i, 2, 10, QLatin1Char('0')));
-        images.push_back(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+    std::vector<QIcon> icons;
+    icons.reserve(images.files.size());
+    for (const std::string& file : images.files) {
+        const QImage image = LoadPicture(file);
+        icons.push_back(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
     }
-    return images;
+    return icons;
 }
 
 } // namespace hohmodar

@@ -5,6 +5,7 @@
 
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
+#include "forms/links.h"
 
 namespace hohmodar {
 
@@ -15,6 +16,12 @@ void ShellOpen(QWidget*, const QString& url, int)
     // The address on a line of its own, so the message box breaks neither it nor the words around it.
     const QString message = QStringLiteral("Не удалось открыть адрес\n%1\nВ системе не нашлось браузера").arg(url);
     throw Exception(Utf8ToNarrow(message.toStdString()));
+}
+
+void FollowLink(const ShellOpenFunction& shellOpen, QWidget* owner, forms::Handler handler)
+{
+    if (const forms::Link* link = forms::LinkOf(handler))
+        shellOpen(owner, QString::fromUtf8(link->address), link->showCommand);
 }
 
 } // namespace hohmodar

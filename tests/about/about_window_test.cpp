@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QUrl>
 #include <QtTest/QTest>
 
 #include "about/rekl.h"
-#include "about/sponsor_texts.h"
+#include "forms/about_form.h"
 #include "widgets/link_label.h"
 #include "widgets/picture_widget.h"
 #include "app/selvinoranecdot.h"
@@ -86,8 +87,9 @@ TEST_F(AboutWindow, HasItsDesignedPlaceBorderAndComponents)
         EXPECT_TRUE(form2.StaticText1->text().contains(QStringLiteral("2007")));
         EXPECT_TRUE(form2.StaticText1->text().contains(QStringLiteral("Сельвинор")));
         // Country and cities, a run of blanks, then the address.
-        EXPECT_TRUE(form2.StaticText2->text().contains(QStringLiteral("          ") + SponsorSiteText()));
-        EXPECT_EQ(SponsorSiteText(), QUrl(QString::fromUtf8(build::kSponsorUrl)).host());
+        const QString site = QString::fromStdString(forms::SponsorSiteText());
+        EXPECT_TRUE(form2.StaticText2->text().contains(QStringLiteral("          ") + site));
+        EXPECT_EQ(site, QUrl(QString::fromUtf8(build::kSponsorUrl)).host());
         SaveScreenshot(&form2, "about_window");
     });
 }
@@ -122,7 +124,7 @@ TEST_F(AboutWindow, ShowsAgainUnchangedAfterBeingClosed)
     WhileShown([&] { first = form2.geometry(); });
     WhileShown([&] {
         EXPECT_EQ(form2.geometry(), first);
-        EXPECT_EQ(form2.StaticText1->text(), CopyrightLine());
+        EXPECT_EQ(form2.StaticText1->text(), QString::fromStdString(forms::AboutForm().Get("StaticText1").caption));
     });
     EXPECT_TRUE(shellCalls.empty());
 }

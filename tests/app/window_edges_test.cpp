@@ -13,7 +13,7 @@
 #include "app/selvinoranecdot.h"
 #include "app/setting_dialog.h"
 #include "gui_support.h"
-#include "widgets/glyph_icon.h"
+#include "forms/main_form.h"
 
 using namespace hohmodar;
 using namespace hohmodar::test;
@@ -122,6 +122,8 @@ TEST_F(WindowEdges, SpeedButtonGlyphsKeepTheirDistanceFromTheCaption)
         for (; x < drawn.size() && !drawn[x]; ++x)
             ++gap;
         ASSERT_LT(x, drawn.size()) << "no caption after the glyph";
-        EXPECT_GE(gap, static_cast<std::size_t>(kGlyphSpacing));
+        const int spacing = forms::MainForm().Get(button->objectName().toStdString()).spacing;
+        EXPECT_EQ(spacing, 4) << "a speed button's own spacing";
+        EXPECT_GE(gap, static_cast<std::size_t>(spacing));
     }
 }
