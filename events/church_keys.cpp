@@ -19,6 +19,22 @@ std::optional<Date> ChurchKeyDate(const ChurchKey& key, int gregorianYear)
     return std::nullopt;
 }
 
+YearsLeft FeastYearsLeft(const ChurchKey& key)
+{
+    constexpr int kFirstYear = 2024;
+    YearsLeft left;
+    if (key.kind == ChurchKeyKind::Julian)
+        return left;
+    for (int year = kFirstYear; year < kFirstYear + YearsLeft::kYearsLooked; ++year) {
+        if (ChurchKeyDate(key, year)->year == year)
+            continue;
+        ++left.years;
+        if (!left.first)
+            left.first = year;
+    }
+    return left;
+}
+
 std::string ChurchKeyText(const ChurchKey& key)
 {
     char text[32];

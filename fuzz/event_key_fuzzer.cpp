@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(falls == PlainMatch(key, today, context));
     const auto church = ParseChurchKey(key);
     // The day only matters through its text, so any fixed key that falls today names today's day.
-    if (falls && !rule && !church)
+    if (falls && !rule && !church && !ParseSpanKey(key))
         Check(SameIgnoringAsciiCase(key, today));
 
     if (church) {

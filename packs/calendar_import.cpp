@@ -223,6 +223,12 @@ private:
             state.stream.last = Stream::Last::Omitted;
             return;
         }
+        if (const auto* feast = std::get_if<CalendarFeast>(&date); feast && FeastYearsLeft({feast->feast, feast->offset, 0, 0}).first) {
+            // calendar(1) shows such a day in the year before or after; the day report never would.
+            Omit(where, "a day counted from a feast that leaves the feast's year in some years");
+            state.stream.last = Stream::Last::Omitted;
+            return;
+        }
         if (text.empty()) {
             Omit(where, "no text");
             state.stream.last = Stream::Last::Omitted;

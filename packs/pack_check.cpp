@@ -190,31 +190,17 @@ const char* MalformedChurchKey(std::string_view key, const FoldTable& fold)
     return "a Julian key is J and a date written DD.MM";
 }
 
-// A feast moved by its offset into another year is no day of the feast's year. The feasts keep to their
-// windows (Pascha from 4 April to 8 May, Easter from 22 March to 25 April in these years), so a hundred
-// years show whether an offset leaves the year always, sometimes or never.
+// A feast moved by its offset into another year is no day of the feast's year.
 void CheckFeastYear(Checker& checker, std::string_view section, std::size_t line, std::string_view key,
                     const ChurchKey& church)
 {
-    if (church.kind == ChurchKeyKind::Julian)
-        return;
-    constexpr int kFirstYear = 2024;
-    constexpr int kYears = 100;
-    std::optional<int> leaves;
-    int left = 0;
-    for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
-        if (ChurchKeyDate(church, year)->year != year) {
-            ++left;
-            if (!leaves)
-                leaves = year;
-        }
-    }
-    if (left == kYears)
+    const YearsLeft left = FeastYearsLeft(church);
+    if (left.years == YearsLeft::kYearsLooked)
         checker.Add(Severity::Warning, section, line, key,
                     "the offset moves the feast's day out of its year: the key falls on no day");
-    else if (leaves)
+    else if (left.first)
         checker.Add(Severity::Warning, section, line, key,
-                    "the offset moves the feast's day out of its year in some years, as in " + std::to_string(*leaves) +
+                    "the offset moves the feast's day out of its year in some years, as in " + std::to_string(*left.first) +
                         ": the key falls on no day then");
 }
 
