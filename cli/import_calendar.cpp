@@ -1,7 +1,6 @@
 #include <array>
 #include <vector>
 
-#include "core/whole_file.h"
 #include "cli/import_output.h"
 #include "cli/output.h"
 #include "cli/option_values.h"
@@ -50,13 +49,8 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     if (options.Operands().empty())
         throw UsageError("no calendar file given");
     return RunImport(target, force, context.err, [&] {
-        std::vector<FileBytes> files;
-        std::vector<CalendarSource> sources;
-        for (const std::string& name : options.Operands()) {
-            files.push_back(ReadWholeFile(name));
-            sources.push_back(CalendarSource{name, files.back().View(), files.back().Identity()});
-        }
-        const CalendarImport import = ImportCalendar(sources, section, SelectedCodePage(), ReadCalendarFile);
+        const std::vector<std::filesystem::path> files(options.Operands().begin(), options.Operands().end());
+        const CalendarImport import = ImportCalendarFiles(files, section, SelectedCodePage(), ReadCalendarFile);
         for (const CalendarOmitted& line : import.omitted)
             WriteErr(context.err, line.source + ":" + std::to_string(line.line) + ": left out, " + line.reason + ": " +
                                       ForStream(line.text, context.errIsTerminal) + "\n");

@@ -6,7 +6,6 @@
 #include "cli/usage_error.h"
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
-#include "core/whole_file.h"
 #include "packs/event_list_import.h"
 
 namespace hohmodar::cli {
@@ -33,7 +32,7 @@ int Run(const ParsedOptions& options, const CommandContext& context)
         throw UsageError("give one event list");
     const std::string& source = options.Operands().front();
     return RunImport(target, force, context.err, [&] {
-        const EventListImport import = ImportEventList(ReadWholeFile(source).View(), SelectedCodePage());
+        const EventListImport import = ImportEventListFile(source, SelectedCodePage());
         for (const EventListOmitted& line : import.omitted)
             WriteErr(context.err, source + ":" + std::to_string(line.line) + ": left out, " + line.reason + "\n");
         if (import.sections == 0)

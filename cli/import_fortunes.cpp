@@ -1,7 +1,6 @@
 #include <array>
 #include <vector>
 
-#include "core/whole_file.h"
 #include "cli/import_output.h"
 #include "cli/output.h"
 #include "cli/subcommands.h"
@@ -52,10 +51,10 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     if (options.Operands().empty())
         throw UsageError("no fortune file given");
     return RunImport(target, force, context.err, [&] {
-        // A file at a time, each gone before the next is read.
+        // A piece of a file at a time: what is held is about what is written.
         FortuneImporter importer(encoding, SelectedCodePage());
         for (const std::string& name : options.Operands())
-            importer.Add(name, ReadWholeFile(name).View());
+            importer.AddFile(name, name);
         const FortuneImport import = importer.Finish();
         for (const LongFortune& entry : import.tooLong)
             WriteErr(context.err, entry.source + ":" + std::to_string(entry.line) + ": left out, " +

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <set>
 #include <string_view>
+#include <system_error>
 
 #include "core/narrow_text.h"
 #include "core/whole_file.h"
 #include "events/church_keys.h"
 #include "packs/calendar_dates.h"
+#include "packs/file_lines.h"
 #include "packs/profile_output.h"
 #include "packs/source_text.h"
 #include "profile/profile_lines.h"
@@ -76,6 +78,20 @@ public:
         ReadFile(source.path, source.bytes, source.identity, stream);
     }
 
+    void ReadPath(const std::filesystem::path& path)
+    {
+        FileLines lines(path);
+        // Known by what it is, not by its name: it may have been included already under another one.
+        const bool first = std::none_of(diskFiles_.begin(), diskFiles_.end(),
+                                        [&](const std::filesystem::path& known) { return Same(known, path); });
+        diskFiles_.push_back(path);
+        streamed_.push_back(path);
+        if (!first)
+            return;
+        Stream stream{std::string("UTF-8"), CalendarNames(codePage_)};
+        ReadLines(path, lines, stream);
+    }
+
     CalendarImport Finish(const std::string& section)
     {
         std::stable_sort(entries_.begin(), entries_.end(),
@@ -126,10 +142,27 @@ private:
     void ReadFile(const std::filesystem::path& path, std::string_view bytes, std::optional<FileIdentity> identity,
                   Stream& stream)
     {
-        const bool first = identity ? readFiles_.insert(*identity).second
-                                    : readNames_.insert(path.lexically_normal().string()).second;
+        bool first = identity ? readFiles_.insert(*identity).second
+                              : readNames_.insert(path.lexically_normal().string()).second;
+        if (identity) {
+            first = first && std::none_of(streamed_.begin(), streamed_.end(),
+                                          [&](const std::filesystem::path& known) { return Same(known, path); });
+            diskFiles_.push_back(path);
+        }
         if (!first)
             return;
+        TextLines lines(bytes);
+        ReadLines(path, lines, stream);
+    }
+
+    static bool Same(const std::filesystem::path& a, const std::filesystem::path& b)
+    {
+        std::error_code error;
+        return std::filesystem::equivalent(a, b, error) && !error;
+    }
+
+    void ReadLines(const std::filesystem::path& path, LineSource& lines, Stream& stream)
+    {
         ++result_.files;
         chain_.push_back(path);
         struct Leave {
@@ -137,14 +170,17 @@ private:
             ~Leave() { chain.pop_back(); }
         } leave{chain_};
         FileState state{path, stream};
-        LineSplitter lines(bytes);
-        LineSpan span;
-        std::size_t number = 0;
+        SourceLine source;
         bool inComment = false;
-        while (lines.Next(span)) {
-            ++number;
-            const std::string line = WithoutComments(bytes.substr(span.begin, span.end - span.begin), inComment);
-            Line(state, number, line);
+        while (lines.Next(source)) {
+            const std::string line = WithoutComments(source.text, inComment);
+            if (source.cut) {
+                Omit(CalendarOmitted{path.string(), source.number, Shown(line, state), {}},
+                     "a line longer than " + std::to_string(kMaxSourceLine) + " bytes");
+                stream.last = Stream::Last::Omitted;
+                continue;
+            }
+            Line(state, source.number, line);
         }
     }
 
@@ -317,6 +353,8 @@ private:
     std::span<const std::filesystem::path> calendarFolders_;
     std::set<FileIdentity> readFiles_;
     std::set<std::string> readNames_;
+    std::vector<std::filesystem::path> diskFiles_; // the files read from the disk, by the names they were read by
+    std::vector<std::filesystem::path> streamed_;  // those of them read a piece at a time
     std::vector<std::filesystem::path> chain_; // the files being read, the outermost first
     std::vector<Entry> entries_;
     CalendarImport result_;
@@ -336,6 +374,20 @@ CalendarImport ImportCalendar(std::span<const CalendarSource> sources, const std
     Importer importer(codePage, readInclude, calendarFolders);
     for (const CalendarSource& source : sources)
         importer.Read(source);
+    return importer.Finish(section);
+}
+
+} // namespace hohmodar
+
+namespace hohmodar {
+
+CalendarImport ImportCalendarFiles(std::span<const std::filesystem::path> files, const std::string& section,
+                                   unsigned codePage, const CalendarIncludeReader& readInclude,
+                                   std::span<const std::filesystem::path> calendarFolders)
+{
+    Importer importer(codePage, readInclude, calendarFolders);
+    for (const std::filesystem::path& file : files)
+        importer.ReadPath(file);
     return importer.Finish(section);
 }
 

@@ -65,4 +65,11 @@ CalendarImport ImportCalendar(std::span<const CalendarSource> sources, const std
                               const CalendarIncludeReader& readInclude,
                               std::span<const std::filesystem::path> calendarFolders = {&kSystemCalendarFolder, 1});
 
+// The same over files on the disk, each read a piece at a time so that what is held is about what is
+// written (the files they include are read through readInclude); a line longer than kMaxSourceLine
+// bytes (packs/file_lines.h) is left out. Raises EFOpenError when a file cannot be read.
+CalendarImport ImportCalendarFiles(std::span<const std::filesystem::path> files, const std::string& section,
+                                   unsigned codePage, const CalendarIncludeReader& readInclude,
+                                   std::span<const std::filesystem::path> calendarFolders = {&kSystemCalendarFolder, 1});
+
 } // namespace hohmodar

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "packs/file_lines.h"
 #include "packs/profile_output.h"
 #include "packs/source_text.h"
 #include "profile/name_fold.h"
@@ -24,6 +25,8 @@ struct Section {
     Places places;
 };
 
+const std::string kLongLine = "a line longer than " + std::to_string(kMaxSourceLine) + " bytes";
+
 // Why the reader would not give back the entry as it stands, or nothing.
 const char* Unreadable(std::string_view key, std::string_view text, bool inSection)
 {
@@ -40,22 +43,22 @@ const char* Unreadable(std::string_view key, std::string_view text, bool inSecti
     return nullptr;
 }
 
-} // namespace
-
-EventListImport ImportEventList(std::string_view utf8, unsigned codePage)
+EventListImport Import(LineSource& lines, unsigned codePage)
 {
     const FoldTable& fold = FoldTableFor(codePage);
     EventListImport result;
     std::vector<Section> sections;
     Places sectionPlaces{NameComparator{&fold}};
     std::optional<std::size_t> current; // the section the entries go into
-    LineSplitter lines(utf8);
-    LineSpan span;
-    std::size_t number = 0;
-    while (lines.Next(span)) {
-        ++number;
+    SourceLine source;
+    while (lines.Next(source)) {
+        const std::size_t number = source.number;
+        if (source.cut) {
+            result.omitted.push_back(EventListOmitted{number, kLongLine});
+            continue;
+        }
         std::size_t replaced = 0;
-        const std::string narrow = SourceToNarrow(utf8.substr(span.begin, span.end - span.begin), "UTF-8", &replaced, codePage);
+        const std::string narrow = SourceToNarrow(source.text, "UTF-8", &replaced, codePage);
         const std::string_view line = TrimProfileBlanks(narrow);
         if (line.empty() || line.front() == '#')
             continue;
@@ -100,6 +103,20 @@ EventListImport ImportEventList(std::string_view utf8, unsigned codePage)
     }
     result.sections = sections.size();
     return result;
+}
+
+} // namespace
+
+EventListImport ImportEventList(std::string_view utf8, unsigned codePage)
+{
+    TextLines lines(utf8);
+    return Import(lines, codePage);
+}
+
+EventListImport ImportEventListFile(const std::filesystem::path& path, unsigned codePage)
+{
+    FileLines lines(path);
+    return Import(lines, codePage);
 }
 
 } // namespace hohmodar

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,10 @@ struct EventListImport {
 };
 
 EventListImport ImportEventList(std::string_view utf8, unsigned codePage);
+
+// The same over a file read a piece at a time, so that what is held is about what is written; a line
+// longer than kMaxSourceLine bytes (packs/file_lines.h) is left out. Raises EFOpenError when the file
+// cannot be read.
+EventListImport ImportEventListFile(const std::filesystem::path& path, unsigned codePage);
 
 } // namespace hohmodar

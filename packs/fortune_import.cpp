@@ -1,7 +1,9 @@
 #include "packs/fortune_import.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "packs/file_lines.h"
 #include "packs/profile_output.h"
 #include "packs/source_text.h"
 #include "profile/profile_lines.h"
@@ -9,6 +11,8 @@
 
 namespace hohmodar {
 namespace {
+
+constexpr const char* kBlanks = " \t\v\f"; // as IsProfileBlank has them
 
 bool IsBlankLine(std::string_view line)
 {
@@ -29,26 +33,66 @@ FortuneImporter::FortuneImporter(std::string encoding, unsigned codePage)
 
 void FortuneImporter::Add(const std::string& name, std::string_view bytes)
 {
-    LineSplitter splitter(bytes);
-    std::vector<std::string_view> lines;
-    std::size_t number = 0;
-    std::size_t first = 1;
+    TextLines lines(bytes);
+    Read(name, lines);
+}
+
+void FortuneImporter::AddFile(const std::string& name, const std::filesystem::path& path)
+{
+    FileLines lines(path);
+    Read(name, lines);
+}
+
+void FortuneImporter::Read(const std::string& name, LineSource& lines)
+{
+    entry_ = Pending{};
     bool afterSeparator = false;
-    LineSpan span;
-    while (splitter.Next(span)) {
-        ++number;
-        const std::string_view line = bytes.substr(span.begin, span.end - span.begin);
-        if (!IsSeparator(line)) {
-            lines.push_back(line);
+    SourceLine line;
+    while (lines.Next(line)) {
+        if (!IsSeparator(line.text)) {
+            Line(line.text, line.number, line.cut);
             continue;
         }
         // Blanks before the first separator or after the last are no entry of their own.
-        Entry(name, first, lines, afterSeparator);
-        lines.clear();
-        first = number + 1;
+        EndEntry(name, afterSeparator);
         afterSeparator = true;
     }
-    Entry(name, first, lines, false);
+    EndEntry(name, false);
+}
+
+void FortuneImporter::Line(std::string_view line, std::size_t number, bool cut)
+{
+    Pending& entry = entry_;
+    if (!cut && IsBlankLine(line)) {
+        if (entry.firstLine == 0)
+            return; // blank lines before the entry are dropped
+        // Kept only if a line follows them, and then only while the entry may still fit.
+        entry.blanksLength += 1 + line.size();
+        if (entry.length + entry.blanksLength < kMaxValueLength)
+            entry.blanks.append(1, kLineMark).append(line);
+        return;
+    }
+    std::size_t replaced = 0;
+    std::string narrow = SourceToNarrow(line, encoding_, &replaced, codePage_);
+    entry.replaced += replaced;
+    entry.cut = entry.cut || cut;
+    if (entry.firstLine == 0) {
+        entry.firstLine = number;
+        narrow.erase(0, std::min(narrow.find_first_not_of(kBlanks), narrow.size()));
+    } else {
+        entry.length += entry.blanksLength + 1;
+        entry.value.append(entry.blanks).append(1, kLineMark);
+    }
+    entry.blanks.clear();
+    entry.blanksLength = 0;
+    const std::size_t last = narrow.find_last_not_of(kBlanks);
+    entry.trailing = narrow.size() - (last == std::string::npos ? 0 : last + 1);
+    entry.length += narrow.size();
+    if (entry.length - entry.trailing > kMaxValueLength) {
+        std::string().swap(entry.value); // too long whatever follows: only its length is needed
+        return;
+    }
+    entry.value += narrow;
 }
 
 FortuneImport FortuneImporter::Finish()
@@ -72,36 +116,23 @@ FortuneImport FortuneImporter::Finish()
     return std::move(result_);
 }
 
-void FortuneImporter::Entry(const std::string& source, std::size_t firstLine, const std::vector<std::string_view>& lines, bool counts)
+void FortuneImporter::EndEntry(const std::string& source, bool counts)
 {
-    std::size_t begin = 0;
-    std::size_t end = lines.size();
-    while (begin < end && IsBlankLine(lines[begin]))
-        ++begin;
-    while (end > begin && IsBlankLine(lines[end - 1]))
-        --end;
-    if (begin == end) {
+    Pending entry = std::move(entry_);
+    entry_ = Pending{};
+    if (entry.firstLine == 0) {
         if (counts)
             ++result_.emptySkipped;
         return;
     }
-    firstLine += begin;
-    std::size_t replaced = 0;
-    std::string narrow;
-    for (std::size_t i = begin; i < end; ++i) {
-        if (i > begin)
-            narrow += kLineMark;
-        std::size_t replacedInLine = 0;
-        narrow += SourceToNarrow(lines[i], encoding_, &replacedInLine, codePage_);
-        replaced += replacedInLine;
-    }
-    const std::string_view value = TrimProfileBlanks(narrow);
-    if (value.size() > kMaxValueLength) {
-        result_.tooLong.push_back(LongFortune{source, firstLine, value.size()});
+    const std::size_t length = entry.length - entry.trailing;
+    if (entry.cut || length > kMaxValueLength) {
+        result_.tooLong.push_back(LongFortune{source, entry.firstLine, length});
         return;
     }
-    result_.replaced += replaced;
-    values_.emplace_back(value);
+    entry.value.resize(length);
+    result_.replaced += entry.replaced;
+    values_.push_back(std::move(entry.value));
 }
 
 FortuneImport ImportFortunes(std::span<const FortuneSource> sources, const std::string& encoding, unsigned codePage)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,7 +15,9 @@ struct FortuneSource {
     std::string bytes;
 };
 
-// An entry left out because the profile reader would cut it: a cut anecdote is a broken one.
+// An entry left out because the profile reader would cut it: a cut anecdote is a broken one. An entry
+// with a line longer than kMaxSourceLine bytes (packs/file_lines.h) is one; its length is then what
+// was read of it.
 struct LongFortune {
     std::string source;
     std::size_t line = 0;   // the entry's first line
@@ -37,18 +40,39 @@ FortuneImport ImportFortunes(std::span<const FortuneSource> sources, const std::
 
 // The same a source at a time, so that a source's bytes may go before the next is read: what the
 // import holds is then about what it writes.
+class LineSource;
+
 class FortuneImporter {
 public:
     FortuneImporter(std::string encoding, unsigned codePage);
     void Add(const std::string& name, std::string_view bytes);
+    // A file read a piece at a time: what is held is an entry, never the file. Raises EFOpenError
+    // when it cannot be read (packs/file_lines.h).
+    void AddFile(const std::string& name, const std::filesystem::path& path);
     FortuneImport Finish();
 
 private:
-    void Entry(const std::string& source, std::size_t firstLine, const std::vector<std::string_view>& lines, bool counts);
+    // The entry being read: from its first line that is not blank through its last one, while it may
+    // still fit; past that only how long it is.
+    struct Pending {
+        std::size_t firstLine = 0; // 0 while every line has been blank
+        std::string value;         // narrow, its line marks in it, without the blanks it begins with
+        std::size_t length = 0;    // of the value, kept or not
+        std::size_t trailing = 0;  // blanks at the end of its last line, which go unless a line follows
+        std::string blanks;        // the blank lines after that line, each after a line mark
+        std::size_t blanksLength = 0;
+        std::size_t replaced = 0;
+        bool cut = false;
+    };
+
+    void Read(const std::string& name, LineSource& lines);
+    void Line(std::string_view line, std::size_t number, bool cut);
+    void EndEntry(const std::string& source, bool counts);
 
     std::string encoding_;
     unsigned codePage_;
     std::vector<std::string> values_;
+    Pending entry_;
     FortuneImport result_;
 };
 

@@ -5,6 +5,7 @@
 #include "tests/support/pack_files.h"
 #include "packs/calendar_dates.h"
 #include "packs/calendar_import.h"
+#include "packs/file_lines.h"
 
 namespace {
 
@@ -184,3 +185,19 @@ TEST(ImportCalendar, KeepsADaysValueWithinWhatTheProgramReads)
 }
 
 } // namespace
+
+// Read from files, a line too long to keep is left out; a file named and also included is read once.
+TEST(ImportCalendar, FilesReadInPiecesLeaveOutALineTooLongToKeep)
+{
+    TempFolder folder;
+    WriteBytes(folder / "a.cal", "01/09\t" + std::string(2 * kMaxSourceLine, 'y') + "\n01/10\tKept\n#include \"b.cal\"\n");
+    WriteBytes(folder / "b.cal", "01/11\tIncluded\n");
+    const std::filesystem::path files[] = {folder / "a.cal", folder / "." / "b.cal"};
+    const CalendarImport import = ImportCalendarFiles(files, "Dates", kCodePage, ReadCalendarFile, {});
+    EXPECT_EQ(ReadBackSection(folder, import.eventFile, "Dates"), (std::vector<std::string>{"10.01=Kept", "11.01=Included"}));
+    EXPECT_EQ(import.files, 2u);
+    ASSERT_EQ(import.omitted.size(), 1u);
+    EXPECT_EQ(import.omitted[0].line, 1u);
+    EXPECT_EQ(import.omitted[0].reason, "a line longer than 1048576 bytes");
+    EXPECT_LT(import.omitted[0].text.size(), 2 * kShownLineLength);
+}

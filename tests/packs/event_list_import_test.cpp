@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "packs/event_list_import.h"
+#include "packs/file_lines.h"
 #include "tests/support/pack_files.h"
 
 using namespace hohmodar;
@@ -81,4 +82,16 @@ TEST(EventListImport, WritesOnlyWhatTheReaderGivesBackAsItStands)
         EXPECT_EQ(import.omitted[i].line, expected[i].first);
         EXPECT_EQ(import.omitted[i].reason, expected[i].second);
     }
+}
+
+// Read from a file, a line too long to keep is left out, and the lines after it are read on.
+TEST(EventListImport, AFileWithALineTooLongToKeepLeavesThatLineOut)
+{
+    TempFolder folder;
+    WriteBytes(folder / "list", "[s]\nk " + std::string(2 * kMaxSourceLine, 'y') + "\r\nk2 kept\r\n");
+    const EventListImport import = ImportEventListFile(folder / "list", kCodePage);
+    EXPECT_EQ(import.eventFile, "[s]\r\nk2=kept\r\n");
+    ASSERT_EQ(import.omitted.size(), 1u);
+    EXPECT_EQ(import.omitted[0].line, 2u);
+    EXPECT_EQ(import.omitted[0].reason, "a line longer than 1048576 bytes");
 }

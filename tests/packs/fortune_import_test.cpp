@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/pack_files.h"
+#include "packs/file_lines.h"
 #include "packs/fortune_import.h"
 #include "packs/source_text.h"
 
@@ -88,6 +89,37 @@ TEST(ImportFortunes, LeavesOutWhatTheReaderWouldCutAndTellsWhere)
     EXPECT_EQ(import.tooLong[0].source, "long");
     EXPECT_EQ(import.tooLong[0].line, 6u);
     EXPECT_EQ(import.tooLong[0].length, tooLong.size());
+}
+
+// The limit counts the value once its blank lines and blanks at the ends are gone, however many lines
+// it is made of.
+TEST(ImportFortunes, MeasuresAnEntryOfManyLinesAsTheReaderReadsIt)
+{
+    // With its inner blanks, a line mark and "x", just the limit; the blanks at its end do not count.
+    const std::string full(hohmodar::kMaxValueLength - 4, 'z');
+    const std::string half(hohmodar::kMaxValueLength / 2, 'h');
+    const FortuneSource source{"lines", "\n  " + full + "  \n" + "x\t\n  \n\n%\n" + half + "\n\n" + half + "\n"};
+    const auto import = ImportFortunes({&source, 1}, "UTF-8", kCodePage);
+    TempFolder folder;
+    EXPECT_EQ(ReadBackAnecdotes(folder, import.collection), std::vector<std::string>{full + "  \x01x"});
+    ASSERT_EQ(import.tooLong.size(), 1u);
+    EXPECT_EQ(import.tooLong[0].line, 7u);
+    EXPECT_EQ(import.tooLong[0].length, 2 * half.size() + 2);
+}
+
+// Read from a file, a line too long to keep leaves its entry out as one too long; the others stay.
+TEST(ImportFortunes, AFileWithALineTooLongToKeepLeavesItsEntryOut)
+{
+    TempFolder folder;
+    WriteBytes(folder / "f", "short\n%\nfirst\n" + std::string(2 * hohmodar::kMaxSourceLine, 'y') + "\n%\nlast");
+    hohmodar::FortuneImporter importer("UTF-8", kCodePage);
+    importer.AddFile("f", folder / "f");
+    const auto import = importer.Finish();
+    EXPECT_EQ(ReadBackAnecdotes(folder, import.collection), (std::vector<std::string>{"short", "last"}));
+    ASSERT_EQ(import.tooLong.size(), 1u);
+    EXPECT_EQ(import.tooLong[0].source, "f");
+    EXPECT_EQ(import.tooLong[0].line, 3u);
+    EXPECT_GT(import.tooLong[0].length, hohmodar::kMaxValueLength);
 }
 
 TEST(ImportFortunes, TellsWhichEncodingsFit)
