@@ -55,7 +55,7 @@ std::unique_ptr<MariaDbServer> MariaDbServer::Start(const std::filesystem::path&
 
     const std::vector<std::string> ping = {admin->string(), "--no-defaults", "--socket=" + socket, "--user=root",
                                            "ping"};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120); // a busy machine starts it slowly
     while (RunProgram(ping, {}) != 0) {
         if (!process->Running() || std::chrono::steady_clock::now() > deadline) {
             whyNot = "the MariaDB server did not start: " + Tail(folder / "server.log");
