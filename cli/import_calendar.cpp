@@ -11,6 +11,7 @@
 #include "core/narrow_text.h"
 #include "packs/calendar_import.h"
 #include "profile/profile_lines.h"
+#include "core/path_text.h"
 
 namespace hohmodar::cli {
 namespace {
@@ -35,7 +36,7 @@ std::string SectionName(const ParsedOptions& options)
 
 std::string Summary(const std::filesystem::path& target, const std::string& section, const CalendarImport& import)
 {
-    return target.string() + ": " + std::to_string(import.keys) + " keys in [" + NarrowToUtf8(section) + "] from " +
+    return PathToUtf8(target) + ": " + std::to_string(import.keys) + " keys in [" + NarrowToUtf8(section) + "] from " +
            std::to_string(import.entries) + " entries of " + std::to_string(import.files) +
            (import.files == 1 ? " file; " : " files; ") + std::to_string(import.replaced) +
            " characters replaced by \"?\"; " + std::to_string(import.repeats) + " repeated entries dropped; " +
@@ -53,8 +54,8 @@ int Run(const ParsedOptions& options, const CommandContext& context)
         std::vector<FileBytes> files;
         std::vector<CalendarSource> sources;
         for (const std::string& name : options.Operands()) {
-            files.push_back(ReadWholeFile(name));
-            sources.push_back(CalendarSource{name, files.back().View(), files.back().Identity()});
+            files.push_back(ReadWholeFile(PathFromUtf8(name)));
+            sources.push_back(CalendarSource{PathFromUtf8(name), files.back().View(), files.back().Identity()});
         }
         const CalendarImport import = ImportCalendar(sources, section, SelectedCodePage(), ReadCalendarFile);
         for (const CalendarOmitted& line : import.omitted)
