@@ -33,7 +33,7 @@ public:
     void Commit();
 
 private:
-    [[noreturn]] void Fail(DWORD error) const { ThrowCreateError(path_, SystemErrorText(error)); }
+    [[noreturn]] void Fail(DWORD error) const { ThrowCreateError(path_, PathErrorText(path_, error)); }
     void OpenTemporary();
 
     std::filesystem::path path_; // as given, for messages and as the target
@@ -132,12 +132,17 @@ void AtomicFile::State::Commit()
     handle_ = INVALID_HANDLE_VALUE;
     if (!CloseHandle(handle))
         Fail(GetLastError());
+    // ReplaceFileW keeps the replaced file's attributes on Windows, and Wine's does not: they are put
+    // back all the same.
+    const DWORD attributes = exists_ ? GetFileAttributesW(path_.c_str()) : INVALID_FILE_ATTRIBUTES;
     const bool replaced =
         exists_ ? ReplaceFileW(path_.c_str(), temporary_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
                 : MoveFileExW(temporary_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!replaced)
         Fail(GetLastError());
     temporary_.clear();
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        SetFileAttributesW(path_.c_str(), attributes);
 }
 
 } // namespace hohmodar

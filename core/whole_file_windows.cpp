@@ -30,7 +30,7 @@ private:
 
 [[noreturn]] void FailToOpen(const std::filesystem::path& path, DWORD error)
 {
-    ThrowOpenError(path, SystemErrorText(error));
+    ThrowOpenError(path, PathErrorText(path, error));
 }
 
 } // namespace

@@ -60,4 +60,18 @@ std::string SystemErrorText(unsigned long error)
     return Utf8ToNarrow(Utf8FromWide(message));
 }
 
+std::string PathErrorText(const std::filesystem::path& path, unsigned long error)
+{
+    if (error == ERROR_PATH_NOT_FOUND)
+        for (std::filesystem::path folder = path.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+            const DWORD attributes = GetFileAttributesW(folder.c_str());
+            if (attributes != INVALID_FILE_ATTRIBUTES) {
+                if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+                    return std::strerror(ENOTDIR);
+                break;
+            }
+        }
+    return SystemErrorText(error);
+}
+
 } // namespace hohmodar

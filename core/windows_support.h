@@ -1,5 +1,6 @@
 #pragma once
 // Helpers of the Windows implementations (the *_windows.cpp files) only; nothing else includes this.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,9 @@ std::string Utf8FromWide(std::wstring_view wide);
 // systems ("No such file or directory"), so that messages read alike on both; other errors in the
 // system's own words. Narrow text in the program's code page.
 std::string SystemErrorText(unsigned long error);
+
+// The same for a failure on a path: where the system says only that the path was not found, and a
+// folder on the way to it is a file, the reason is "Not a directory", as on POSIX systems.
+std::string PathErrorText(const std::filesystem::path& path, unsigned long error);
 
 } // namespace hohmodar
