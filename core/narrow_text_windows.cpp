@@ -60,6 +60,9 @@ std::optional<Encoding> EncodingNamed(const std::string& givenName)
         {"UTF-16BE", {Kind::Utf16Be}},
         {"UTF-32LE", {Kind::Utf32Le}},
         {"UTF-32BE", {Kind::Utf32Be}},
+        {"UTF-7", {Kind::CodePage, 65000}},
+        {"UTF7", {Kind::CodePage, 65000}},
+        {"ISO-2022-JP", {Kind::CodePage, 50220}},
         {"KOI8-R", {Kind::CodePage, 20866}},
         {"KOI8-U", {Kind::CodePage, 21866}},
         {"KOI8-RU", {Kind::CodePage, 21866}},
@@ -114,6 +117,14 @@ struct ByteTable {
 bool SystemFillsHoles(unsigned codePage)
 {
     return codePage == 874 || (codePage >= 1250 && codePage <= 1258) || codePage == 20127;
+}
+
+// The code pages whose conversions take no flags at all (MultiByteToWideChar's and
+// WideCharToMultiByte's own list).
+bool TakesNoFlags(unsigned codePage)
+{
+    return codePage == 42 || codePage == 65000 || (codePage >= 50220 && codePage <= 50229) ||
+           (codePage >= 57002 && codePage <= 57011);
 }
 
 const ByteTable* ByteTableOf(unsigned codePage)
@@ -257,8 +268,9 @@ std::u32string Decode(std::string_view bytes, const Encoding& encoding, bool who
     if (bytes.empty())
         return out;
     const int size = static_cast<int>(bytes.size());
-    int length = MultiByteToWideChar(encoding.codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
-    const DWORD flags = length > 0 ? MB_ERR_INVALID_CHARS : 0;
+    const DWORD strict = TakesNoFlags(encoding.codePage) ? 0 : MB_ERR_INVALID_CHARS;
+    int length = MultiByteToWideChar(encoding.codePage, strict, bytes.data(), size, nullptr, 0);
+    const DWORD flags = length > 0 ? strict : 0;
     if (length <= 0)
         length = MultiByteToWideChar(encoding.codePage, 0, bytes.data(), size, nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
@@ -269,7 +281,7 @@ std::u32string Decode(std::string_view bytes, const Encoding& encoding, bool who
             out += 0x10000 + ((first - 0xD800) << 10) + (char32_t{wide[i + 1]} - 0xDC00);
             ++i;
         } else {
-            out += first == 0xFFFD && flags == 0 ? kInvalid : first;
+            out += first == 0xFFFD && flags != MB_ERR_INVALID_CHARS ? kInvalid : first;
         }
     }
     return out;
@@ -336,10 +348,11 @@ bool Encode(char32_t code, const Encoding& encoding, std::string& out)
         wide[1] = static_cast<wchar_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
         units = 2;
     }
-    char narrow[8];
+    char narrow[16];
     BOOL usedDefault = FALSE;
-    const int length = WideCharToMultiByte(encoding.codePage, WC_NO_BEST_FIT_CHARS, wide, units, narrow, sizeof narrow,
-                                           nullptr, &usedDefault);
+    const bool plain = TakesNoFlags(encoding.codePage);
+    const int length = WideCharToMultiByte(encoding.codePage, plain ? 0 : WC_NO_BEST_FIT_CHARS, wide, units, narrow,
+                                           sizeof narrow, nullptr, plain ? nullptr : &usedDefault);
     if (length <= 0 || usedDefault)
         return false;
     out.append(narrow, static_cast<std::size_t>(length));
