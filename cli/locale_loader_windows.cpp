@@ -39,8 +39,8 @@ std::string Info(const wchar_t* locale, LCTYPE type)
     if (length <= 1)
         return {};
     std::string utf8(static_cast<std::size_t>(length) * 3, '\0');
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, buffer, length - 1, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, buffer, length - 1, utf8.data(), static_cast<int>(utf8.size()),
+                                         nullptr, nullptr);
     utf8.resize(static_cast<std::size_t>(size > 0 ? size : 0));
     return Utf8ToNarrow(utf8);
 }

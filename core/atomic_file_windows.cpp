@@ -43,7 +43,9 @@ private:
     std::filesystem::path temporary_; // the temporary file while it exists
 };
 
-AtomicFile::AtomicFile(std::filesystem::path path) : state_(std::make_unique<State>(std::move(path))) {}
+AtomicFile::AtomicFile(std::filesystem::path path) : state_(std::make_unique<State>(std::move(path)))
+{
+}
 
 AtomicFile::~AtomicFile() = default;
 
@@ -64,8 +66,9 @@ AtomicFile::State::State(std::filesystem::path path) : path_(std::move(path))
         ThrowCreateError(path_, std::strerror(EISDIR));
     // Opened for writing only to learn what it is, and that it may be written: a read-only file, or
     // one that another program holds without sharing, refuses here, before anything is written.
-    const HANDLE existing = CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE existing =
+        CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (existing == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_NOT_FOUND)
@@ -136,7 +139,8 @@ void AtomicFile::State::Commit()
     // back all the same.
     const DWORD attributes = exists_ ? GetFileAttributesW(path_.c_str()) : INVALID_FILE_ATTRIBUTES;
     const bool replaced =
-        exists_ ? ReplaceFileW(path_.c_str(), temporary_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+        exists_ ? ReplaceFileW(path_.c_str(), temporary_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                               nullptr)
                 : MoveFileExW(temporary_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!replaced)
         Fail(GetLastError());

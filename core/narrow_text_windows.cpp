@@ -83,8 +83,12 @@ std::optional<Encoding> EncodingNamed(const std::string& givenName)
     const std::string name = Upper(givenName);
     if (const auto found = kNamed.find(name); found != kNamed.end())
         return found->second;
-    for (const auto& [prefix, offset] : {std::pair<std::string_view, unsigned>{"CP", 0}, {"WINDOWS-", 0}, {"IBM", 0},
-                                         {"ISO-8859-", 28590}, {"ISO8859-", 28590}, {"ISO_8859-", 28590}})
+    for (const auto& [prefix, offset] : {std::pair<std::string_view, unsigned>{"CP", 0},
+                                         {"WINDOWS-", 0},
+                                         {"IBM", 0},
+                                         {"ISO-8859-", 28590},
+                                         {"ISO8859-", 28590},
+                                         {"ISO_8859-", 28590}})
         if (const auto number = NumberAfter(name, prefix)) {
             const unsigned codePage = *number + offset;
             if (codePage == 65001)
@@ -142,8 +146,8 @@ const ByteTable* ByteTableOf(unsigned codePage)
             const char narrow = static_cast<char>(byte);
             wchar_t wide = 0;
             const bool defined = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, &narrow, 1, &wide, 1) == 1;
-            const bool hole = byte >= 0x80 && SystemFillsHoles(codePage) &&
-                              ((wide >= 0x80 && wide <= 0x9F) || codePage == 20127);
+            const bool hole =
+                byte >= 0x80 && SystemFillsHoles(codePage) && ((wide >= 0x80 && wide <= 0x9F) || codePage == 20127);
             table->decode[byte] = defined && !hole ? char32_t{wide} : kInvalid;
             if (table->decode[byte] != kInvalid)
                 table->encode.emplace(table->decode[byte], static_cast<unsigned char>(byte));
@@ -185,10 +189,14 @@ std::optional<std::pair<char32_t, std::size_t>> Utf8Character(std::string_view r
     if (length == 1 || rest.size() < length)
         return std::nullopt;
     unsigned char low = 0x80, high = 0xBF;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
+    if (lead == 0xE0)
+        low = 0xA0;
+    if (lead == 0xED)
+        high = 0x9F;
+    if (lead == 0xF0)
+        low = 0x90;
+    if (lead == 0xF4)
+        high = 0x8F;
     if (byte(1) < low || byte(1) > high)
         return std::nullopt;
     char32_t code = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
@@ -277,7 +285,8 @@ std::u32string Decode(std::string_view bytes, const Encoding& encoding, bool who
     MultiByteToWideChar(encoding.codePage, flags, bytes.data(), size, wide.data(), length);
     for (std::size_t i = 0; i < wide.size(); ++i) {
         const char32_t first = wide[i];
-        if (first >= 0xD800 && first <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF) {
+        if (first >= 0xD800 && first <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 &&
+            wide[i + 1] <= 0xDFFF) {
             out += 0x10000 + ((first - 0xD800) << 10) + (char32_t{wide[i + 1]} - 0xDC00);
             ++i;
         } else {

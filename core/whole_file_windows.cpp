@@ -14,7 +14,7 @@ namespace {
 
 class Handle {
 public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
+    explicit Handle(HANDLE handle) : handle_(handle) { }
     ~Handle()
     {
         if (handle_ != INVALID_HANDLE_VALUE)

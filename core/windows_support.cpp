@@ -38,19 +38,18 @@ std::string SystemErrorText(unsigned long error)
         int errnoValue;
     };
     static constexpr Known kKnown[] = {
-        {ERROR_FILE_NOT_FOUND, ENOENT},     {ERROR_PATH_NOT_FOUND, ENOENT}, {ERROR_INVALID_NAME, ENOENT},
-        {ERROR_BAD_PATHNAME, ENOENT},       {ERROR_ACCESS_DENIED, EACCES},
-        {ERROR_WRITE_PROTECT, EROFS},   {ERROR_DISK_FULL, ENOSPC},
-        {ERROR_HANDLE_DISK_FULL, ENOSPC},   {ERROR_FILE_EXISTS, EEXIST},    {ERROR_ALREADY_EXISTS, EEXIST},
-        {ERROR_DIRECTORY, ENOTDIR},         {ERROR_NOT_ENOUGH_MEMORY, ENOMEM},
+        {ERROR_FILE_NOT_FOUND, ENOENT}, {ERROR_PATH_NOT_FOUND, ENOENT},   {ERROR_INVALID_NAME, ENOENT},
+        {ERROR_BAD_PATHNAME, ENOENT},   {ERROR_ACCESS_DENIED, EACCES},    {ERROR_WRITE_PROTECT, EROFS},
+        {ERROR_DISK_FULL, ENOSPC},      {ERROR_HANDLE_DISK_FULL, ENOSPC}, {ERROR_FILE_EXISTS, EEXIST},
+        {ERROR_ALREADY_EXISTS, EEXIST}, {ERROR_DIRECTORY, ENOTDIR},       {ERROR_NOT_ENOUGH_MEMORY, ENOMEM},
     };
     for (const Known& known : kKnown)
         if (known.error == error)
             return std::strerror(known.errnoValue);
     wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::wstring message(text != nullptr ? text : L"", length);
     LocalFree(text);
     while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L'.'))
@@ -63,7 +62,8 @@ std::string SystemErrorText(unsigned long error)
 std::string PathErrorText(const std::filesystem::path& path, unsigned long error)
 {
     if (error == ERROR_PATH_NOT_FOUND)
-        for (std::filesystem::path folder = path.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+        for (std::filesystem::path folder = path.parent_path(); folder.has_relative_path();
+             folder = folder.parent_path()) {
             const DWORD attributes = GetFileAttributesW(folder.c_str());
             if (attributes != INVALID_FILE_ATTRIBUTES) {
                 if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)

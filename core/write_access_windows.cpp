@@ -21,8 +21,9 @@ bool MayCreateIn(const std::filesystem::path& folder)
     wchar_t name[40];
     std::swprintf(name, 40, L".hohmodar-probe-%08lx.tmp", static_cast<unsigned long>(GetCurrentProcessId()));
     const std::filesystem::path probe = folder / name;
-    const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    const HANDLE file =
+        CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_FILE_EXISTS;
     CloseHandle(file);

@@ -51,7 +51,8 @@ TEST(WholeFile, OnlyARegularFileIsReadAndADeviceIsNeverReadFrom)
     for (const char* device : {"NUL", "CON", "nul"}) {
         SCOPED_TRACE(device);
         const std::string error = OpenErrorOf(device);
-        EXPECT_TRUE(error.find("Not a regular file") != std::string::npos || error.find("Cannot open file") == 0) << error;
+        EXPECT_TRUE(error.find("Not a regular file") != std::string::npos || error.find("Cannot open file") == 0)
+            << error;
     }
 }
 
@@ -99,7 +100,8 @@ TEST(AtomicFile, AReadOnlyFileALockedFileOrAFolderGivesTheFileErrorAndStaysAsItW
 
     const fs::path locked = folder / "locked.ini";
     WriteBytes(locked, "old");
-    const HANDLE holder = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE holder =
+        CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     EXPECT_EQ(CreateErrorOf(locked, "new").find("Cannot create file"), 0u);
     CloseHandle(holder);
@@ -107,7 +109,8 @@ TEST(AtomicFile, AReadOnlyFileALockedFileOrAFolderGivesTheFileErrorAndStaysAsItW
 
     fs::create_directory(folder / "sub");
     EXPECT_NE(CreateErrorOf(folder / "sub", "new").find("Is a directory"), std::string::npos);
-    EXPECT_EQ(CreateErrorOf(folder / "gone" / "x.ini", "new").find("Cannot create file"), 0u) << "the folder is not made";
+    EXPECT_EQ(CreateErrorOf(folder / "gone" / "x.ini", "new").find("Cannot create file"), 0u)
+        << "the folder is not made";
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"locked.ini", "read-only.ini", "sub"}));
 }
 

@@ -54,8 +54,7 @@ TEST(ProgramPlaces, DataPacksComeFromTheUsersFolderThenTheProgramsOwn)
     const fs::path bin = L"C:\\Programs\\\x0425\x043E\x0445\x043C\x043E\x0434\x0430\x0440";
     UserFolders user;
     user.dataHome = L"C:\\Users\\u\\AppData\\Local";
-    EXPECT_EQ(ProgramDataFiles(bin, user).Folders(),
-              (std::vector<fs::path>{user.dataHome / "Hohmodar", bin}));
+    EXPECT_EQ(ProgramDataFiles(bin, user).Folders(), (std::vector<fs::path>{user.dataHome / "Hohmodar", bin}));
     user.dataHome.clear();
     EXPECT_EQ(ProgramDataFiles(bin, user).Folders(), std::vector<fs::path>{bin});
     EXPECT_EQ(ProgramDataFiles(bin, user).PathOf("surely-missing.dat"), bin / "surely-missing.dat");

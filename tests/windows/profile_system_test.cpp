@@ -76,8 +76,11 @@ const std::vector<Case>& Cases()
 {
     static const std::vector<Case> cases = {
         {"CR LF, LF and CR line ends", "[a]\r\nk1=1\nk2=2\rk3=3\r\n", {{"a", "k1"}, {"a", "k2"}, {"a", "k3"}}},
-        {"blanks around names and values", "  [ a b ]  \r\n  k  =  v w  \r\n\tt\t=\tx\t\r\n", {{"a b", "k"}, {"a b", "t"}}},
-        {"one quote pair dropped", "[q]\r\na=\"x\"\r\nb='y'\r\nc=\"z'\r\nd=\"\r\ne=\"\"\"\r\n",
+        {"blanks around names and values",
+         "  [ a b ]  \r\n  k  =  v w  \r\n\tt\t=\tx\t\r\n",
+         {{"a b", "k"}, {"a b", "t"}}},
+        {"one quote pair dropped",
+         "[q]\r\na=\"x\"\r\nb='y'\r\nc=\"z'\r\nd=\"\r\ne=\"\"\"\r\n",
          {{"q", "a"}, {"q", "b"}, {"q", "c"}, {"q", "d"}, {"q", "e"}}},
         {"comments", "[c]\r\n;k=1\r\n  ; j=2\r\nk=3 ; not a comment\r\n", {{"c", "k"}, {"c", "j"}, {"c", ";k"}}},
         {"duplicate keys and sections", "[d]\r\nk=1\r\nk=2\r\n[D]\r\nk=3\r\nm=4\r\n", {{"d", "k"}, {"d", "m"}}},
@@ -86,7 +89,8 @@ const std::vector<Case>& Cases()
         {"no equals sign, an empty key", "[e]\r\nnothing\r\n=v\r\nk=\r\n", {{"e", "nothing"}, {"e", ""}, {"e", "k"}}},
         {"a long value", "[l]\r\nk=" + std::string(3000, 'x') + "\r\n", {{"l", "k"}}},
         {"a missing key or section", "[m]\r\nk=1\r\n", {{"m", "j"}, {"n", "k"}}},
-        {"Cyrillic names in the other letter case", "[\xCF\xD0\xC0\xC7\xC4\xCD\xC8\xCA]\r\n\xCA\xCB\xDE\xD7=1\r\n",
+        {"Cyrillic names in the other letter case",
+         "[\xCF\xD0\xC0\xC7\xC4\xCD\xC8\xCA]\r\n\xCA\xCB\xDE\xD7=1\r\n",
          {{"\xEF\xF0\xE0\xE7\xE4\xED\xE8\xEA", "\xEA\xEB\xFE\xF7"}}},
         {"a UTF-8 byte-order mark", "\xEF\xBB\xBF[b]\r\nk=1\r\n", {{"b", "k"}}},
         {"a NUL inside a line", std::string("[n]\r\nk=a\0b\r\nj=2\r\n", 17), {{"n", "k"}, {"n", "j"}}},
@@ -116,8 +120,8 @@ TEST(ProfileAgainstTheSystem, ReadsAndListingsAgree)
             if (system != ours) {
                 differs = true;
                 if (!kAcceptedDifferences.count(c.name))
-                    ADD_FAILURE() << "[" << section << "] " << key << ": the system reads \"" << system
-                                  << "\", ours \"" << ours << "\"";
+                    ADD_FAILURE() << "[" << section << "] " << key << ": the system reads \"" << system << "\", ours \""
+                                  << ours << "\"";
             }
         }
         for (const std::string& section : sections) {
