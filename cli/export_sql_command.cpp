@@ -5,6 +5,7 @@
 #include "cli/report_output.h"
 #include "cli/subcommands.h"
 #include "core/user_folders.h"
+#include "core/path_text.h"
 
 namespace hohmodar::cli {
 namespace {
@@ -21,7 +22,7 @@ constexpr std::array kOptions{
 std::filesystem::path StatementFile(const ParsedOptions& options, const CommandContext& context)
 {
     if (const auto file = options.Value("-o"))
-        return std::filesystem::path(*file);
+        return PathFromUtf8(*file);
     return DefaultStatementFile(UserFoldersFrom(context.environment).home);
 }
 

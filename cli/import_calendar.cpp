@@ -10,6 +10,7 @@
 #include "core/narrow_text.h"
 #include "packs/calendar_import.h"
 #include "profile/profile_lines.h"
+#include "core/path_text.h"
 
 namespace hohmodar::cli {
 namespace {
@@ -34,7 +35,7 @@ std::string SectionName(const ParsedOptions& options)
 
 std::string Summary(const std::filesystem::path& target, const std::string& section, const CalendarImport& import)
 {
-    return target.string() + ": " + std::to_string(import.keys) + " keys in [" + NarrowToUtf8(section) + "] from " +
+    return PathToUtf8(target) + ": " + std::to_string(import.keys) + " keys in [" + NarrowToUtf8(section) + "] from " +
            std::to_string(import.entries) + " entries of " + std::to_string(import.files) +
            (import.files == 1 ? " file; " : " files; ") + std::to_string(import.replaced) +
            " characters replaced by \"?\"; " + std::to_string(import.repeats) + " repeated entries dropped; " +
@@ -49,7 +50,9 @@ int Run(const ParsedOptions& options, const CommandContext& context)
     if (options.Operands().empty())
         throw UsageError("no calendar file given");
     return RunImport(target, force, context.err, [&] {
-        const std::vector<std::filesystem::path> files(options.Operands().begin(), options.Operands().end());
+        std::vector<std::filesystem::path> files;
+        for (const std::string& name : options.Operands())
+            files.push_back(PathFromUtf8(name));
         const CalendarImport import = ImportCalendarFiles(files, section, SelectedCodePage(), ReadCalendarFile);
         for (const CalendarOmitted& line : import.omitted)
             WriteErr(context.err, line.source + ":" + std::to_string(line.line) + ": left out, " + line.reason + ": " +

@@ -7,6 +7,7 @@
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
 #include "packs/event_list_import.h"
+#include "core/path_text.h"
 
 namespace hohmodar::cli {
 namespace {
@@ -18,7 +19,7 @@ constexpr std::array kOptions{
 
 std::string Summary(const std::filesystem::path& target, const EventListImport& import)
 {
-    return target.string() + ": " + std::to_string(import.keys) + " keys in " + std::to_string(import.sections) +
+    return PathToUtf8(target) + ": " + std::to_string(import.keys) + " keys in " + std::to_string(import.sections) +
            (import.sections == 1 ? " section" : " sections") + " from " + std::to_string(import.entries) +
            " entries; " + std::to_string(import.replaced) + " characters replaced by \"?\"; " +
            std::to_string(import.omitted.size()) + " lines left out\n";
@@ -32,7 +33,7 @@ int Run(const ParsedOptions& options, const CommandContext& context)
         throw UsageError("give one event list");
     const std::string& source = options.Operands().front();
     return RunImport(target, force, context.err, [&] {
-        const EventListImport import = ImportEventListFile(source, SelectedCodePage());
+        const EventListImport import = ImportEventListFile(PathFromUtf8(source), SelectedCodePage());
         for (const EventListOmitted& line : import.omitted)
             WriteErr(context.err, source + ":" + std::to_string(line.line) + ": left out, " + line.reason + "\n");
         if (import.sections == 0)

@@ -10,6 +10,7 @@
 #include "packs/fortune_import.h"
 #include "packs/source_text.h"
 #include "profile/profile_reader.h"
+#include "core/path_text.h"
 
 namespace hohmodar::cli {
 namespace {
@@ -36,7 +37,7 @@ std::string Encoding(const ParsedOptions& options)
 
 std::string Summary(const std::filesystem::path& target, const FortuneImport& import, std::size_t files)
 {
-    return target.string() + ": " + std::to_string(import.anecdotes) + " anecdotes from " + std::to_string(files) +
+    return PathToUtf8(target) + ": " + std::to_string(import.anecdotes) + " anecdotes from " + std::to_string(files) +
            (files == 1 ? " file; " : " files; ") + std::to_string(import.replaced) +
            " characters replaced by \"?\"; " + std::to_string(import.emptySkipped) + " empty entries skipped; " +
            std::to_string(import.tooLong.size()) + " entries longer than " +
@@ -54,7 +55,7 @@ int Run(const ParsedOptions& options, const CommandContext& context)
         // A piece of a file at a time: what is held is about what is written.
         FortuneImporter importer(encoding, SelectedCodePage());
         for (const std::string& name : options.Operands())
-            importer.AddFile(name, name);
+            importer.AddFile(name, PathFromUtf8(name));
         const FortuneImport import = importer.Finish();
         for (const LongFortune& entry : import.tooLong)
             WriteErr(context.err, entry.source + ":" + std::to_string(entry.line) + ": left out, " +

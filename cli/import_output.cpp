@@ -7,6 +7,7 @@
 #include "cli/usage_error.h"
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
+#include "core/path_text.h"
 
 namespace hohmodar::cli {
 
@@ -15,14 +16,14 @@ std::filesystem::path ImportTarget(const ParsedOptions& options)
     const auto target = options.Value("-o");
     if (!target || target->empty())
         throw UsageError("the output file is missing (-o FILE)");
-    return std::filesystem::path(*target);
+    return PathFromUtf8(*target);
 }
 
 void RefuseToOverwrite(const std::filesystem::path& target, bool force)
 {
     std::error_code error;
     if (!force && std::filesystem::exists(std::filesystem::symlink_status(target, error)))
-        throw OutputRefused("\"" + target.string() + "\" exists; give --force to replace it");
+        throw OutputRefused("\"" + PathToUtf8(target) + "\" exists; give --force to replace it");
 }
 
 void WriteImport(const std::filesystem::path& target, std::string_view bytes, bool force)

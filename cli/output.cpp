@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/stream.h"
 #include "core/narrow_text.h"
 
 namespace hohmodar::cli {
@@ -10,15 +11,13 @@ namespace hohmodar::cli {
 void WriteOut(std::FILE* stream, std::string_view text)
 {
     errno = 0;
-    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-    if (!written || std::fflush(stream) != 0)
+    if (!WriteToStream(stream, text))
         throw OutputError(std::string("cannot write the output: ") + std::strerror(errno != 0 ? errno : EIO));
 }
 
 void WriteErr(std::FILE* stream, std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+    WriteToStream(stream, text);
 }
 
 namespace {

@@ -3,8 +3,14 @@ set(HOHMODAR_SPONSOR_URL "http://selvinor.example/index.php?iamfrom=quarmel" CAC
 set(HOHMODAR_DEVELOPER_URL "http://quarmel.example/" CACHE STRING "The developer's web site")
 set(HOHMODAR_ONLINE_ANECDOTES_URL "http://anekdot.example/" CACHE STRING "The online anecdote site")
 set(HOHMODAR_ANSI_CODEPAGE 1251 CACHE STRING "Code page of all narrow text where the system has none")
-set(HOHMODAR_STATEMENT_FILE "" CACHE STRING
-    "Statement file of the SQL export; empty means $HOME/temp/sql/anec.sql")
+# On Windows the statement file lies where the program always wrote it.
+if(WIN32)
+  set(_statement_file "c:\\\\temp\\\\sql\\\\anec.sql")
+else()
+  set(_statement_file "")
+endif()
+set(HOHMODAR_STATEMENT_FILE "${_statement_file}" CACHE STRING
+    "Statement file of the SQL export (a C string literal's content); empty means $HOME/temp/sql/anec.sql")
 
 foreach(_url HOHMODAR_SPONSOR_URL HOHMODAR_DEVELOPER_URL HOHMODAR_ONLINE_ANECDOTES_URL)
   if(NOT "${${_url}}" MATCHES "^https?://[A-Za-z0-9.-]+(:[0-9]+)?(/[A-Za-z0-9._~/?=&%+-]*)?$")
@@ -18,8 +24,14 @@ endif()
 # The installed programs find their module and their data relative to their own folder, wherever the
 # prefix puts the tree.
 include(GNUInstallDirs)
-file(RELATIVE_PATH HOHMODAR_BIN_TO_MODULES ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/hohmodar)
-file(RELATIVE_PATH HOHMODAR_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/hohmodar)
+# On Windows everything lies beside the executables, installed or not.
+if(WIN32)
+  set(HOHMODAR_BIN_TO_MODULES ".")
+  set(HOHMODAR_BIN_TO_DATA ".")
+else()
+  file(RELATIVE_PATH HOHMODAR_BIN_TO_MODULES ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/hohmodar)
+  file(RELATIVE_PATH HOHMODAR_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/hohmodar)
+endif()
 
 set(HOHMODAR_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${HOHMODAR_GENERATED_DIR}/build_settings.h @ONLY)

@@ -7,7 +7,15 @@ set(HOHMODAR_PACKAGE_MAINTAINER "Hohmodar developers <hohmodar@quarmel.example>"
     "The maintainer that the Debian package names")
 
 install(TARGETS hohmodar-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS hohmodar-cli-locale LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/hohmodar)
+if(TARGET hohmodar-cli-locale)
+  install(TARGETS hohmodar-cli-locale LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/hohmodar)
+endif()
+# On Windows the packs lie beside the executables, installed as in the build folder.
+if(WIN32)
+  set(_data_destination ${CMAKE_INSTALL_BINDIR})
+else()
+  set(_data_destination ${CMAKE_INSTALL_DATADIR}/hohmodar)
+endif()
 install(FILES
   data/anecs.dat
   data/russian.cdt
@@ -16,7 +24,7 @@ install(FILES
   data/rus_birthdays.edt
   data/rus_Orthodox.edt
   data/rus_saints.edt
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/hohmodar)
+  DESTINATION ${_data_destination})
 install(FILES packaging/hohmodar-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 if(TARGET hohmodar)

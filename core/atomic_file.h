@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-struct stat;
-
 namespace hohmodar {
 
 // Writes a file so that a reader sees its old bytes or the new ones, never a part, and a failed or
@@ -19,6 +17,10 @@ namespace hohmodar {
 // The bytes wait in an unnamed file where the system has them, else in a short hidden name that a
 // failure, SIGINT, SIGTERM or SIGHUP removes. The folder is not created. Every failure raises
 // EFCreateError "Cannot create file "<path>". <reason>".
+// On Windows the file written beside the target is flushed to the disk and then takes the target's
+// place through ReplaceFileW, which keeps the replaced file's attributes (a new file is moved into
+// place, written through); a device name such as NUL or CON is written in place; a read-only file,
+// or one another program holds open without sharing it, gives the file error and stays as it was.
 class AtomicFile {
 public:
     explicit AtomicFile(std::filesystem::path path);
@@ -30,18 +32,8 @@ public:
     void Commit();
 
 private:
-    [[noreturn]] void Fail(int error) const;
-    std::filesystem::path Folder() const; // the target's, where its temporary file goes
-    void OpenTemporary(const struct stat* existing);
-    std::string LinkTemporary();
-
-    std::filesystem::path path_;   // as given, for messages
-    std::filesystem::path target_; // the file the bytes replace
-    int fd_ = -1;
-    bool inPlace_ = false;
-    bool unnamed_ = false;
-    std::string temporary_;          // the temporary file's name while it has one
-    std::shared_ptr<void> removal_; // removes that name when a signal ends the process
+    class State; // the system's own: atomic_file_<system>.cpp
+    std::unique_ptr<State> state_;
 };
 
 // Replaces the file's content with bytes, as AtomicFile does.

@@ -4,12 +4,13 @@
 
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
+#include "core/path_text.h"
 
 namespace hohmodar {
 
 std::string PathText(const std::filesystem::path& path)
 {
-    return Utf8ToNarrow(path.native());
+    return Utf8ToNarrow(PathToUtf8(path));
 }
 
 std::string FullPathText(const std::filesystem::path& path)

@@ -1,16 +1,12 @@
 #include "core/program_places.h"
 
-#include <cerrno>
 #include <unordered_set>
 
-#include <unistd.h>
-
 #include "build_settings.h"
+#include "core/write_access.h"
 
 namespace hohmodar {
 namespace {
-
-constexpr const char* kProgramFolder = "hohmodar";
 
 // Folders in order, each once; a long $XDG_DATA_DIRS must cost no more than its length.
 class FolderList {
@@ -30,22 +26,17 @@ private:
     std::unordered_set<std::filesystem::path::string_type> seen_;
 };
 
-bool Writable(const std::filesystem::path& path, int mode)
-{
-    return access(path.c_str(), mode) == 0;
-}
-
 } // namespace
 
 FileLookup ProgramDataFiles(const std::filesystem::path& executableFolder, const UserFolders& user)
 {
     FolderList folders;
     if (!user.dataHome.empty())
-        folders.AddOnce(user.dataHome / kProgramFolder);
+        folders.AddOnce(user.dataHome / ProgramFolderName());
     folders.AddOnce(executableFolder);
     folders.AddOnce(executableFolder / build::kBinToData);
     for (const std::filesystem::path& dir : user.dataDirs)
-        folders.AddOnce(dir / kProgramFolder);
+        folders.AddOnce(dir / ProgramFolderName());
     return FileLookup(folders.Take(), executableFolder);
 }
 
@@ -61,12 +52,11 @@ std::filesystem::path ProgramSettingsFile(const std::filesystem::path& programFi
 {
     std::filesystem::path besideProgram = programFile;
     besideProgram += ".ini";
-    const bool fileWritable = Writable(besideProgram, W_OK) || errno == ENOENT;
-    if (fileWritable && Writable(besideProgram.parent_path(), W_OK | X_OK))
+    if (MayReplace(besideProgram) && MayCreateIn(besideProgram.parent_path()))
         return besideProgram;
     if (user.configHome.empty())
         return besideProgram;
-    return user.configHome / kProgramFolder / "hohmodar.ini";
+    return user.configHome / ProgramFolderName() / "hohmodar.ini";
 }
 
 } // namespace hohmodar

@@ -1,7 +1,5 @@
 #include "core/random.h"
 
-#include <chrono>
-
 namespace hohmodar {
 
 std::uint32_t Random::Below(std::uint32_t bound)
@@ -19,12 +17,6 @@ std::uint32_t Random::Below(std::uint32_t bound)
         }
     }
     return static_cast<std::uint32_t>(product >> 32);
-}
-
-std::uint32_t PerformanceCounterSeed()
-{
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks));
 }
 
 } // namespace hohmodar

@@ -9,7 +9,8 @@
 namespace hohmodar {
 
 // What tells one file from another however it is named: links and other spellings of a path give the
-// same identity.
+// same identity. On POSIX systems the device and the inode; on Windows the volume's serial number and
+// the file's index on it.
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t node = 0;
@@ -33,7 +34,7 @@ private:
     friend FileBytes ReadWholeFile(const std::filesystem::path& path);
     char* data_ = nullptr;
     std::size_t size_ = 0;
-    void* mapping_ = nullptr; // the memory that holds the bytes
+    void* mapping_ = nullptr; // the memory that holds the bytes, as the system gave it
     std::size_t mappingSize_ = 0;
     FileIdentity identity_;
 };

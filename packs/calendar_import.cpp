@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/narrow_text.h"
+#include "core/path_text.h"
 #include "core/whole_file.h"
 #include "events/church_keys.h"
 #include "packs/calendar_dates.h"
@@ -143,7 +144,7 @@ private:
                   Stream& stream)
     {
         bool first = identity ? readFiles_.insert(*identity).second
-                              : readNames_.insert(path.lexically_normal().string()).second;
+                              : readNames_.insert(PathToUtf8(path.lexically_normal())).second;
         if (identity) {
             first = first && std::none_of(streamed_.begin(), streamed_.end(),
                                           [&](const std::filesystem::path& known) { return Same(known, path); });
@@ -175,7 +176,7 @@ private:
         while (lines.Next(source)) {
             const std::string line = WithoutComments(source.text, inComment);
             if (source.cut) {
-                Omit(CalendarOmitted{path.string(), source.number, Shown(line, state), {}},
+                Omit(CalendarOmitted{PathToUtf8(path), source.number, Shown(line, state), {}},
                      "a line longer than " + std::to_string(kMaxSourceLine) + " bytes");
                 stream.last = Stream::Last::Omitted;
                 continue;
@@ -236,7 +237,7 @@ private:
         const std::string_view trimmed = TrimProfileBlanks(line);
         if (trimmed.empty())
             return;
-        const CalendarOmitted where{state.path.string(), number, Shown(line, state), {}};
+        const CalendarOmitted where{PathToUtf8(state.path), number, Shown(line, state), {}};
         if (trimmed.front() == '#') {
             Directive(state, where, trimmed.substr(1));
             return;
@@ -319,18 +320,19 @@ private:
             Omit(where, "an include without a file name in <> or \"\"");
             return;
         }
-        const std::filesystem::path included = std::string(name.substr(1, name.size() - 2));
+        const std::filesystem::path included = PathFromUtf8(name.substr(1, name.size() - 2));
         // A name that is absolute or climbs with ".." could reach any file of the machine and show its
-        // lines: such a name is no calendar.
+        // lines: such a name is no calendar. On Windows "/x" is not absolute (it is on the current
+        // drive) and "C:x" is not either (it is on drive C): both leave the folder all the same.
         const std::filesystem::path normal = included.lexically_normal();
-        if (included.is_absolute() || normal.empty() || *normal.begin() == "..") {
+        if (included.is_absolute() || included.has_root_directory() || included.has_root_name() || normal.empty() || *normal.begin() == "..") {
             Omit(where, "an include that leads out of the including file's folder and the calendar folder");
             return;
         }
         if (chain_.size() >= kMaxIncludeDepth) {
             std::string names;
             for (const std::filesystem::path& file : chain_)
-                names += file.string() + " -> ";
+                names += PathToUtf8(file) + " -> ";
             Omit(where, "includes nested deeper than " + std::to_string(kMaxIncludeDepth) + " files: " + names +
                             std::string(name.substr(1, name.size() - 2)));
             return;

@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/mount.h>
+#endif
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "anecdotes/sql_export.h"
 #include "build_settings.h"
 #include "core/exceptions.h"
+#include "tests/support/platform.h"
 #include "tests/support/temp_folder.h"
 
 using namespace hohmodar;
@@ -162,7 +167,7 @@ TEST(SqlExport, ARelativeSourceIsNamedByItsFullPath)
         ExportSql(view, FileLookup("data"), "anec.sql", nullptr);
         ADD_FAILURE() << "no error";
     } catch (const EFOpenError& error) {
-        EXPECT_EQ(error.Message(), "Cannot open file \"" + (std::filesystem::current_path() / "data/anecs2.dat").string() +
+        EXPECT_EQ(error.Message(), "Cannot open file \"" + (std::filesystem::current_path() / "data/anecs2.dat").lexically_normal().string() +
                                        "\". " + std::strerror(ENOENT));
     }
 }
@@ -200,7 +205,7 @@ TEST(SqlExport, AFailedWriteLeavesTheFolderAsItWas)
             ADD_FAILURE() << "no error";
         } catch (const EFCreateError& error) {
             EXPECT_EQ(error.Message(),
-                      "Cannot create file \"" + (folder / c.target).string() + "\". " + std::strerror(c.error));
+                      "Cannot create file \"" + (folder / c.target).lexically_normal().string() + "\". " + std::strerror(c.error));
         }
         EXPECT_EQ(NamesIn(folder.Path()), namesBefore);
         if (std::filesystem::is_directory(folder / "anec.sql")) {
@@ -216,7 +221,7 @@ TEST(SqlExport, AFailedWriteLeavesTheFolderAsItWas)
 
 TEST(SqlExport, AReadOnlyStatementFileIsNotReplaced)
 {
-    if (geteuid() == 0)
+    if (!PermissionBitsBind())
         GTEST_SKIP() << "permission bits do not stop root; the other failure cases cover root";
     TempFolder folder;
     WriteBytes(folder / "anecs2.dat", "0=zero\r\n");
@@ -234,6 +239,7 @@ TEST(SqlExport, AReadOnlyStatementFileIsNotReplaced)
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"anec.sql", "anecs2.dat"}));
 }
 
+#ifndef _WIN32
 namespace {
 
 // A file system of a few pages, where it can be mounted (root with the right to mount).
@@ -280,6 +286,12 @@ TEST(SqlExport, AFullDiskLeavesTheOldStatementFile)
     EXPECT_EQ(ReadBytes(folder / "full" / "anec.sql"), "the old statements");
     EXPECT_EQ(NamesIn(folder / "full"), std::set<std::string>{"anec.sql"});
 }
+#else
+TEST(SqlExport, AFullDiskLeavesTheOldStatementFile)
+{
+    GTEST_SKIP() << "POSIX by nature: a small tmpfs mounted by root";
+}
+#endif
 
 TEST(SqlExport, TheDefaultStatementFileLiesInTheHomeFolder)
 {

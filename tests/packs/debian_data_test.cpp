@@ -20,12 +20,14 @@ constexpr unsigned kCodePage = 1251;
 const std::filesystem::path kFortunes = "/usr/share/games/fortunes/ru";
 const std::filesystem::path kRussianCalendar = "/usr/share/calendar/ru_RU/calendar.all";
 
-// The text files of the package: its ".dat" files are indexes, and its ".u8" names are links.
+// The text files of the package: its ".dat" files are indexes, and its ".u8" names are links (which
+// Wine shows as plain files).
 std::vector<FortuneSource> FortuneFiles()
 {
     std::vector<std::filesystem::path> paths;
     for (const auto& entry : std::filesystem::directory_iterator(kFortunes))
-        if (entry.is_regular_file() && !entry.is_symlink() && entry.path().extension() != ".dat")
+        if (entry.is_regular_file() && !entry.is_symlink() && entry.path().extension() != ".dat" &&
+            entry.path().extension() != ".u8")
             paths.push_back(entry.path());
     std::sort(paths.begin(), paths.end());
     std::vector<FortuneSource> sources;

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "core/narrow_text.h"
 #include "profile/ini_file.h"
@@ -205,6 +207,7 @@ TEST(ProfileReader, ReadsIntegersAsTheSettingIsRead)
     }
 }
 
+#ifndef _WIN32
 TEST(ProfileReader, ReadsWhatCannotBeReadAsEmpty)
 {
     ScratchFolder folder;
@@ -223,6 +226,12 @@ TEST(ProfileReader, ReadsWhatCannotBeReadAsEmpty)
         EXPECT_TRUE(Lines(ini, "").empty());
     }
 }
+#else
+TEST(ProfileReader, ReadsWhatCannotBeReadAsEmpty)
+{
+    GTEST_SKIP() << "POSIX by nature: a FIFO and a link to /dev/zero; the folder and the device cases are in core_tests on Windows";
+}
+#endif
 
 TEST(ProfileReader, DecodesFilesWithAByteOrderMark)
 {

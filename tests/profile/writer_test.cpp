@@ -3,13 +3,18 @@
 #include <optional>
 #include <set>
 #include <string>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
 #include "profile/ini_file.h"
 #include "profile_files.h"
+#include "tests/support/platform.h"
 
 using hohmodar::EIniFileException;
 using hohmodar::TIniFile;
@@ -106,6 +111,7 @@ TEST(ProfileWriter, FailsWithTheMessageAndLeavesEverythingAsItWas)
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"file", "folder.ini"}));
 }
 
+#ifndef _WIN32
 // Opening a FIFO for writing waits for a reader, and a device does what it does: a settings file is a
 // regular file or none, and the save of anything else fails at once, leaving it as it is.
 TEST(ProfileWriter, ASettingsFileThatIsNoRegularFileIsNotWritten)
@@ -121,7 +127,14 @@ TEST(ProfileWriter, ASettingsFileThatIsNoRegularFileIsNotWritten)
     EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo.ini"));
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"fifo.ini", "link-to-fifo.ini", "null.ini"}));
 }
+#else
+TEST(ProfileWriter, ASettingsFileThatIsNoRegularFileIsNotWritten)
+{
+    GTEST_SKIP() << "POSIX by nature: a FIFO and links to it and to /dev/null; NUL is written in place on Windows (core_tests)";
+}
+#endif
 
+#ifndef _WIN32
 TEST(ProfileWriter, ASettingsFileThatIsALinkStaysOne)
 {
     // Dotfile managers keep settings files as links into a folder of their own.
@@ -133,14 +146,22 @@ TEST(ProfileWriter, ASettingsFileThatIsALinkStaysOne)
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "prog.exe.ini"));
     EXPECT_EQ(ReadBytes(folder / "dotfiles" / "hohmodar.ini"), "; mine\r\n[--]\r\nanecs_show=9\r\n");
 }
+#else
+TEST(ProfileWriter, ASettingsFileThatIsALinkStaysOne)
+{
+    GTEST_SKIP() << "POSIX by nature: symbolic links, which Windows gives only to administrators";
+}
+#endif
 
 TEST(ProfileWriter, FailsOnAReadOnlyFileOrFolder)
 {
-    if (geteuid() == 0)
+    if (!PermissionBitsBind())
         GTEST_SKIP() << "permission bits do not stop root";
     using std::filesystem::perms;
     const std::string content = "[--]\r\nanecs_show=7\r\n";
     for (const bool folderReadOnly : {false, true}) {
+        if (folderReadOnly && !kReadOnlyFoldersBind)
+            continue; // a read-only folder takes new files on Windows
         SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
         ScratchFolder folder;
         const auto path = folder / "prog.exe.ini";

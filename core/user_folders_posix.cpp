@@ -57,6 +57,11 @@ std::vector<std::filesystem::path> DataDirs(const char* text)
 
 } // namespace
 
+const char* ProgramFolderName()
+{
+    return "hohmodar";
+}
+
 UserFolders UserFoldersFrom(const EnvironmentLookup& environment)
 {
     std::filesystem::path home = AbsolutePath(environment("HOME")).value_or(std::filesystem::path());
