@@ -79,8 +79,11 @@ TEST(FileLines, RefusesWhatIsNoRegularFileAsAWholeReadDoes)
     std::filesystem::create_directory(folder / "dir");
     EXPECT_TRUE(message(folder / "dir").ends_with("\". Is a directory")) << message(folder / "dir");
     EXPECT_TRUE(message(folder / "none").ends_with("\". No such file or directory")) << message(folder / "none");
-    EXPECT_TRUE(message("/dev/null").ends_with("\". Not a regular file")) << message("/dev/null");
-    EXPECT_TRUE(message("/dev/null").starts_with("Cannot open file \"")) << message("/dev/null");
+    // A device, where the system has one by that name (under Wine the name is no device).
+    if (std::filesystem::is_character_file("/dev/null")) {
+        EXPECT_TRUE(message("/dev/null").ends_with("\". Not a regular file")) << message("/dev/null");
+        EXPECT_TRUE(message("/dev/null").starts_with("Cannot open file \"")) << message("/dev/null");
+    }
 }
 
 } // namespace
