@@ -7,6 +7,7 @@
 #include <string>
 
 #include "events/church_dates.h"
+#include "tests/support/platform.h"
 
 using namespace hohmodar;
 
@@ -45,10 +46,8 @@ std::map<int, Feasts> ReferenceFeasts()
 
 TEST(ChurchDates, BothFeastsMatchTheReferenceForEveryYear)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "the reference is Python's dateutil, started through popen on the build machine, which a "
-                    "Windows program cannot start; the Linux run checks the same arithmetic";
-#endif
+    if (const char* why = WhyNoBuildMachinePrograms())
+        GTEST_SKIP() << why;
     const std::map<int, Feasts> reference = ReferenceFeasts();
     ASSERT_EQ(reference.size(), std::size_t{kLastCheckedYear - kFirstCheckedYear + 1})
         << "python3 with dateutil (Debian python3-dateutil) must be installed";

@@ -14,6 +14,7 @@
 #include "core/regional_settings.h"
 #include "events/event_keys.h"
 #include "events/key_parser.h"
+#include "tests/support/platform.h"
 
 using namespace hohmodar;
 
@@ -302,10 +303,8 @@ std::vector<std::tuple<int, std::string, std::string>> ReferenceFeastDays()
 // beside it; a day counted out of the feast's year is no day of it.
 TEST(ChurchKeys, FeastKeysFallOnTheReferencesDays)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "the reference is Python's dateutil, started through popen on the build machine, which a "
-                    "Windows program cannot start; the Linux run checks the same arithmetic";
-#endif
+    if (const char* why = WhyNoBuildMachinePrograms())
+        GTEST_SKIP() << why;
     const auto days = ReferenceFeastDays();
     ASSERT_EQ(days.size(), std::size_t{8 * (4099 - 1583 + 1)})
         << "python3 with dateutil (Debian python3-dateutil) must be installed";

@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 #include "core/narrow_text.h"
 #include "profile/ini_file.h"
@@ -45,21 +42,6 @@ void CheckReads(const ReadCase& c)
 }
 
 // A section's listing: its key names, and its lines as "key=value".
-std::vector<std::string> Keys(TIniFile& ini, std::string_view section)
-{
-    std::vector<std::string> keys;
-    for (const hohmodar::ProfileEntry& entry : ini.ReadSectionValues(section))
-        keys.emplace_back(entry.key);
-    return keys;
-}
-
-std::vector<std::string> Lines(TIniFile& ini, std::string_view section)
-{
-    std::vector<std::string> lines;
-    for (const hohmodar::ProfileEntry& entry : ini.ReadSectionValues(section))
-        lines.push_back(std::string(entry.key) + "=" + std::string(entry.value));
-    return lines;
-}
 
 } // namespace
 
@@ -207,31 +189,6 @@ TEST(ProfileReader, ReadsIntegersAsTheSettingIsRead)
     }
 }
 
-#ifndef _WIN32
-TEST(ProfileReader, ReadsWhatCannotBeReadAsEmpty)
-{
-    ScratchFolder folder;
-    std::filesystem::create_directory(folder / "a folder.ini");
-    WriteBytes(folder / "plain file", "x");
-    ASSERT_EQ(mkfifo((folder / "fifo.ini").c_str(), 0600), 0);
-    std::filesystem::create_symlink("/dev/zero", folder / "zero.ini");
-    const std::filesystem::path paths[] = {folder / "missing.ini", folder / "a folder.ini", folder / "plain file" / "x.ini",
-                                           folder / "fifo.ini", folder / "zero.ini"};
-    for (const auto& path : paths) {
-        SCOPED_TRACE(path.string());
-        TIniFile ini(path);
-        EXPECT_EQ(ini.ReadString("s", "k", "d"), "d");
-        EXPECT_EQ(ini.ReadInteger("config", "count", 0), 0);
-        EXPECT_TRUE(Keys(ini, "s").empty());
-        EXPECT_TRUE(Lines(ini, "").empty());
-    }
-}
-#else
-TEST(ProfileReader, ReadsWhatCannotBeReadAsEmpty)
-{
-    GTEST_SKIP() << "POSIX by nature: a FIFO and a link to /dev/zero; the folder and the device cases are in core_tests on Windows";
-}
-#endif
 
 TEST(ProfileReader, DecodesFilesWithAByteOrderMark)
 {

@@ -3,12 +3,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 #include "core/exceptions.h"
 #include "core/narrow_text.h"
@@ -30,16 +24,6 @@ struct WriteCase {
     std::string after;
 };
 
-void ExpectUnableToWrite(const std::filesystem::path& path)
-{
-    TIniFile ini(path);
-    try {
-        ini.WriteInteger("--", "anecs_show", 5);
-        ADD_FAILURE() << "the write did not fail";
-    } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.Message(), "Unable to write to " + path.string());
-    }
-}
 
 } // namespace
 
@@ -111,47 +95,7 @@ TEST(ProfileWriter, FailsWithTheMessageAndLeavesEverythingAsItWas)
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"file", "folder.ini"}));
 }
 
-#ifndef _WIN32
-// Opening a FIFO for writing waits for a reader, and a device does what it does: a settings file is a
-// regular file or none, and the save of anything else fails at once, leaving it as it is.
-TEST(ProfileWriter, ASettingsFileThatIsNoRegularFileIsNotWritten)
-{
-    ScratchFolder folder;
-    ASSERT_EQ(mkfifo((folder / "fifo.ini").c_str(), 0600), 0);
-    std::filesystem::create_symlink("fifo.ini", folder / "link-to-fifo.ini");
-    std::filesystem::create_symlink("/dev/null", folder / "null.ini");
-    for (const char* name : {"fifo.ini", "link-to-fifo.ini", "null.ini"}) {
-        SCOPED_TRACE(name);
-        ExpectUnableToWrite(folder / name);
-    }
-    EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo.ini"));
-    EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"fifo.ini", "link-to-fifo.ini", "null.ini"}));
-}
-#else
-TEST(ProfileWriter, ASettingsFileThatIsNoRegularFileIsNotWritten)
-{
-    GTEST_SKIP() << "POSIX by nature: a FIFO and links to it and to /dev/null; NUL is written in place on Windows (core_tests)";
-}
-#endif
 
-#ifndef _WIN32
-TEST(ProfileWriter, ASettingsFileThatIsALinkStaysOne)
-{
-    // Dotfile managers keep settings files as links into a folder of their own.
-    ScratchFolder folder;
-    std::filesystem::create_directory(folder / "dotfiles");
-    WriteBytes(folder / "dotfiles" / "hohmodar.ini", "; mine\r\n[--]\r\nanecs_show=2\r\n");
-    std::filesystem::create_symlink("dotfiles/hohmodar.ini", folder / "prog.exe.ini");
-    TIniFile(folder / "prog.exe.ini").WriteInteger("--", "anecs_show", 9);
-    EXPECT_TRUE(std::filesystem::is_symlink(folder / "prog.exe.ini"));
-    EXPECT_EQ(ReadBytes(folder / "dotfiles" / "hohmodar.ini"), "; mine\r\n[--]\r\nanecs_show=9\r\n");
-}
-#else
-TEST(ProfileWriter, ASettingsFileThatIsALinkStaysOne)
-{
-    GTEST_SKIP() << "POSIX by nature: symbolic links, which Windows gives only to administrators";
-}
-#endif
 
 TEST(ProfileWriter, FailsOnAReadOnlyFileOrFolder)
 {
@@ -160,7 +104,7 @@ TEST(ProfileWriter, FailsOnAReadOnlyFileOrFolder)
     using std::filesystem::perms;
     const std::string content = "[--]\r\nanecs_show=7\r\n";
     for (const bool folderReadOnly : {false, true}) {
-        if (folderReadOnly && !kReadOnlyFoldersBind)
+        if (folderReadOnly && !ReadOnlyFoldersBind())
             continue; // a read-only folder takes new files on Windows
         SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
         ScratchFolder folder;

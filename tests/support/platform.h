@@ -1,20 +1,15 @@
 #pragma once
-// What the tests meet differently on the two systems, in one place; the tests that are POSIX by nature
-// stand in #ifndef _WIN32 with a skipped test that gives the reason in their place.
+// What the tests meet differently on the two systems, in one place (platform_posix.cpp and
+// platform_windows.cpp); tests that are POSIX by nature stand in *_posix_test.cpp files, with skips that
+// give the reason in *_windows_test.cpp.
 
-#ifdef _WIN32
-// A read-only file stops every user, the administrator too; a read-only folder stops nobody.
-inline bool PermissionBitsBind()
-{
-    return true;
-}
-inline constexpr bool kReadOnlyFoldersBind = false;
-#else
-#include <unistd.h>
-// Root writes whatever the permission bits say.
-inline bool PermissionBitsBind()
-{
-    return geteuid() != 0;
-}
-inline constexpr bool kReadOnlyFoldersBind = true;
-#endif
+// Whether the permission bits stop this process: root writes whatever they say; on Windows a read-only
+// file stops every user, the administrator too.
+bool PermissionBitsBind();
+
+// Whether a read-only folder stops the files in it from being made; on Windows it stops nobody.
+bool ReadOnlyFoldersBind();
+
+// Why the tests cannot start a program of the build machine (the Python reference of the feasts), or
+// nullptr when they can.
+const char* WhyNoBuildMachinePrograms();
