@@ -18,6 +18,9 @@
 // from MultiByteToWideChar, and UTF-8 and UTF-16 are decoded here, with the same rules for what is
 // malformed as on the other systems; only multibyte code pages (GBK, Shift_JIS) go through the system's
 // conversion as a whole.
+
+#include "core/utf8_sequence.h"
+
 namespace hohmodar {
 namespace {
 
@@ -154,27 +157,6 @@ const ByteTable* ByteTableOf(unsigned codePage)
         }
     }
     return (tables[codePage] = std::move(table)).get();
-}
-
-std::size_t Utf8SequenceLength(unsigned char lead)
-{
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    if (lead >= 0xE0)
-        return lead <= 0xEF ? 3 : 1;
-    if (lead >= 0xC2)
-        return 2;
-    return 1;
-}
-
-// How far a malformed sequence reaches: its lead and the continuation bytes after it.
-std::size_t ValidUtf8Prefix(std::string_view rest)
-{
-    const std::size_t length = Utf8SequenceLength(static_cast<unsigned char>(rest[0]));
-    for (std::size_t i = 1; i < length; ++i)
-        if (i == rest.size() || (static_cast<unsigned char>(rest[i]) & 0xC0) != 0x80)
-            return i;
-    return length;
 }
 
 // One well-formed UTF-8 character at the start of rest, with its length; nothing where it is malformed
