@@ -22,7 +22,7 @@ void TForm2::createComponents()
 {
     const forms::Form& form = forms::AboutForm();
     const forms::Component& image = form.Get("Image1");
-    Image1 = new PictureWidget(ToPictureOptions(image.pictureOptions), this);
+    Image1 = new PictureWidget(image.pictureOptions, this);
     ApplyComponent(Image1, image);
     Image1->SetPicture(LoadPicture(image.picture));
     // The picture control sizes itself to its picture's height across the window's width.

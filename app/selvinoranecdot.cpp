@@ -22,7 +22,6 @@
 #include "widgets/link_label.h"
 #include "widgets/picture_widget.h"
 #include "widgets/pictures.h"
-#include "widgets/window_placement.h"
 #include "app/day_chooser_dialog.h"
 #include "app/menu_keys.h"
 #include "app/program_context.h"
@@ -31,6 +30,7 @@
 #include "core/narrow_text.h"
 #include "events/day_report.h"
 #include "forms/main_form.h"
+#include "forms/placement.h"
 
 namespace hohmodar {
 namespace {
@@ -128,7 +128,7 @@ void TForm1::createPanels()
     area->setContentsMargins(0, 0, 0, 0);
     area->setSpacing(0);
     const forms::Component& image = form.Get("Image1");
-    Image1 = new PictureWidget(ToPictureOptions(image.pictureOptions), Panel2);
+    Image1 = new PictureWidget(image.pictureOptions, Panel2);
     ApplyComponent(Image1, image);
     Image1->SetPicture(LoadPicture(image.picture));
     Image1->OnClick = [this, handler = image.onClick] { Run(handler, Image1); };
@@ -249,7 +249,10 @@ void TForm1::showEvent(QShowEvent* event)
     // its buttons perhaps, outside the screen.
     if (QScreen* shown = screen()) {
         const QRect frame = frameGeometry();
-        move(pos() + (PlaceInside(frame, shown->availableGeometry()) - frame.topLeft()));
+        const QRect available = shown->availableGeometry();
+        const forms::Rect placed = forms::PlaceInside({frame.x(), frame.y(), frame.width(), frame.height()},
+                                                      {available.x(), available.y(), available.width(), available.height()});
+        move(pos() + (QPoint(placed.left, placed.top) - frame.topLeft()));
     }
 }
 

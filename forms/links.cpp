@@ -21,4 +21,9 @@ const Link* LinkOf(Handler handler)
     return nullptr;
 }
 
+std::string LinkErrorMessage(std::string_view address)
+{
+    return "Не удалось открыть адрес\n" + std::string(address) + "\nВ системе не нашлось браузера";
+}
+
 } // namespace hohmodar::forms

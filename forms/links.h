@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "forms/form.h"
 
 namespace hohmodar::forms {
@@ -17,5 +20,9 @@ struct Link {
 
 // The link that a handler follows; nullptr for a handler that follows none.
 const Link* LinkOf(Handler handler);
+
+// What the error report says when the shell could not open address (UTF-8): the address on a line of
+// its own, so the message box breaks neither it nor the words around it.
+std::string LinkErrorMessage(std::string_view address);
 
 } // namespace hohmodar::forms

@@ -62,11 +62,6 @@ void ApplyFrame(QFrame* frame, forms::Frame described)
     frame->setLineWidth(1);
 }
 
-PictureOptions ToPictureOptions(const forms::PictureOptions& options)
-{
-    return {.center = options.center, .proportional = options.proportional, .stretch = options.stretch};
-}
-
 Qt::WindowFlags WindowFlags(forms::Border border)
 {
     if (border == forms::Border::Sizeable)

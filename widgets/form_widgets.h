@@ -10,7 +10,6 @@
 
 #include "core/colors.h"
 #include "forms/form.h"
-#include "widgets/picture_placement.h"
 
 namespace hohmodar {
 
@@ -25,9 +24,6 @@ void ApplyComponent(QWidget* widget, const forms::Component& component);
 
 // A panel's one-pixel bevel or a static text's border; none for Frame::None.
 void ApplyFrame(QFrame* frame, forms::Frame described);
-
-// The picture placement rule's options of a described picture control.
-PictureOptions ToPictureOptions(const forms::PictureOptions& options);
 
 // The window frame of a described border. A fixed one has a title bar with the close box and nothing
 // else, which the window system is told to keep to (without the customize hint it adds a maximise box).

@@ -3,9 +3,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "forms/placement.h"
+
 namespace hohmodar {
 
-PictureWidget::PictureWidget(PictureOptions options, QWidget* parent) : QWidget(parent), options_(options) {}
+PictureWidget::PictureWidget(forms::PictureOptions options, QWidget* parent) : QWidget(parent), options_(options) {}
 
 void PictureWidget::SetPicture(const QImage& picture)
 {
@@ -13,14 +15,14 @@ void PictureWidget::SetPicture(const QImage& picture)
     update();
 }
 
-PictureRect PictureWidget::DrawnRect() const
+forms::Rect PictureWidget::DrawnRect() const
 {
-    return PlacePicture(picture_.width(), picture_.height(), width(), height(), options_);
+    return forms::PlacePicture(picture_.width(), picture_.height(), width(), height(), options_);
 }
 
 void PictureWidget::paintEvent(QPaintEvent*)
 {
-    const PictureRect rect = DrawnRect();
+    const forms::Rect rect = DrawnRect();
     if (rect.width <= 0 || rect.height <= 0)
         return;
     QPainter painter(this);

@@ -4,20 +4,20 @@
 
 #include <functional>
 
-#include "widgets/picture_placement.h"
+#include "forms/form.h"
 
 namespace hohmodar {
 
 // A picture control: paints its picture where the placement rule puts it and reports clicks.
 class PictureWidget : public QWidget {
 public:
-    explicit PictureWidget(PictureOptions options, QWidget* parent = nullptr);
+    explicit PictureWidget(forms::PictureOptions options, QWidget* parent = nullptr);
 
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
 
     // Where the picture is drawn in the widget at its present size.
-    PictureRect DrawnRect() const;
+    forms::Rect DrawnRect() const;
 
     std::function<void()> OnClick;
 
@@ -27,7 +27,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    PictureOptions options_;
+    forms::PictureOptions options_;
     QImage picture_;
     bool pressed_ = false;
 };

@@ -13,9 +13,7 @@ void ShellOpen(QWidget*, const QString& url, int)
 {
     if (QDesktopServices::openUrl(QUrl(url)))
         return;
-    // The address on a line of its own, so the message box breaks neither it nor the words around it.
-    const QString message = QStringLiteral("Не удалось открыть адрес\n%1\nВ системе не нашлось браузера").arg(url);
-    throw Exception(Utf8ToNarrow(message.toStdString()));
+    throw Exception(Utf8ToNarrow(forms::LinkErrorMessage(url.toStdString())));
 }
 
 void FollowLink(const ShellOpenFunction& shellOpen, QWidget* owner, forms::Handler handler)

@@ -68,7 +68,7 @@ TEST_F(AboutWindow, HasItsDesignedPlaceBorderAndComponents)
 
         EXPECT_EQ(form2.Image1->geometry(), QRect(0, 0, 697, 354));
         EXPECT_EQ(form2.Image1->Picture().size(), QSize(708, 354));
-        EXPECT_EQ(form2.Image1->DrawnRect(), (PictureRect{0, 3, 697, 348}));
+        EXPECT_EQ(form2.Image1->DrawnRect(), (forms::Rect{0, 3, 697, 348}));
         EXPECT_TRUE(form2.Image1->toolTip().isEmpty());
 
         struct Line {

@@ -86,7 +86,7 @@ TEST_F(MainWindow, StandsWhereDesignedWithItsComponentsInPlace)
 
     // Growing and shrinking keeps the bar 46 high at the bottom and the buttons where designed.
     // The picture shrinks proportionally, centred.
-    const std::pair<QSize, PictureRect> sizes[] = {{QSize(600, 700), {0, 22, 598, 607}},
+    const std::pair<QSize, forms::Rect> sizes[] = {{QSize(600, 700), {0, 22, 598, 607}},
                                                    {QSize(200, 300), {0, 25, 198, 201}}};
     for (const auto& [size, drawn] : sizes) {
         SCOPED_TRACE(size.width());
@@ -142,7 +142,7 @@ TEST_F(MainWindow, LabelButtonsAndPictureCarryTheirProperties)
     EXPECT_TRUE(form->Button3->text().isEmpty());
 
     EXPECT_EQ(form->Image1->Picture().size(), QSize(756, 768));
-    EXPECT_EQ(form->Image1->DrawnRect(), (PictureRect{0, 17, 398, 404}));
+    EXPECT_EQ(form->Image1->DrawnRect(), (forms::Rect{0, 17, 398, 404}));
     EXPECT_EQ(form->Image1->toolTip().count(QLatin1Char('\n')), 3);
     EXPECT_EQ(form->Image1->cursor().shape(), Qt::ArrowCursor);
 
