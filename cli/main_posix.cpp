@@ -5,7 +5,7 @@
 
 #include "core/CPFix.h"
 #include "cli/command_line.h"
-#include "cli/executable_folder.h"
+#include "core/executable_path.h"
 #include "cli/stream.h"
 
 int main(int argc, char** argv)
@@ -14,7 +14,7 @@ int main(int argc, char** argv)
         hohmodar::FixCodePage();
         const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
         hohmodar::cli::CommandContext context;
-        context.executableFolder = hohmodar::cli::ExecutableFolder(argc > 0 ? argv[0] : nullptr);
+        context.executableFolder = hohmodar::ExecutablePath(argc > 0 ? argv[0] : nullptr).parent_path();
         context.outIsTerminal = hohmodar::cli::IsTerminal(stdout);
         context.errIsTerminal = hohmodar::cli::IsTerminal(stderr);
         return hohmodar::cli::RunCommandLine(args, context);

@@ -9,7 +9,7 @@
 
 #include "core/CPFix.h"
 #include "cli/command_line.h"
-#include "cli/executable_folder.h"
+#include "core/executable_path.h"
 #include "cli/stream.h"
 
 namespace {
@@ -50,7 +50,7 @@ int wmain(int argc, wchar_t** argv)
         for (int i = 1; i < argc; ++i)
             args.push_back(Utf8(argv[i]));
         hohmodar::cli::CommandContext context;
-        context.executableFolder = hohmodar::cli::ExecutableFolder(nullptr);
+        context.executableFolder = hohmodar::ExecutablePath(nullptr).parent_path();
         context.outIsTerminal = ColourConsole(stdout);
         context.errIsTerminal = ColourConsole(stderr);
         return hohmodar::cli::RunCommandLine(args, context);

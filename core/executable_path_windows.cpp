@@ -1,14 +1,14 @@
-#include "cli/executable_folder.h"
+#include "core/executable_path.h"
 
 #include <string>
 
 #include <windows.h>
 
-namespace hohmodar::cli {
+namespace hohmodar {
 
 // The system's own record of the running module, which the name the program was started by need not
 // match.
-std::filesystem::path ExecutableFolder(const char*)
+std::filesystem::path ExecutablePath(const char*)
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -17,10 +17,10 @@ std::filesystem::path ExecutableFolder(const char*)
             return {};
         if (length < path.size()) {
             path.resize(length);
-            return std::filesystem::path(path).parent_path();
+            return std::filesystem::path(path);
         }
         path.resize(path.size() * 2);
     }
 }
 
-} // namespace hohmodar::cli
+} // namespace hohmodar

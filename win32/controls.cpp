@@ -1,0 +1,306 @@
+#include "win32/controls.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "forms/placement.h"
+#include "win32/text.h"
+
+namespace hohmodar::win32 {
+namespace {
+
+constexpr DWORD kChild = WS_CHILD | WS_CLIPSIBLINGS;
+
+DWORD Visibility(const forms::Component& described)
+{
+    return described.visible ? WS_VISIBLE : 0;
+}
+
+void FillWith(HDC dc, const RECT& rect, COLORREF colour)
+{
+    SetBkColor(dc, colour);
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+}
+
+RECT ClientRect(HWND window)
+{
+    RECT rect{};
+    GetClientRect(window, &rect);
+    return rect;
+}
+
+} // namespace
+
+bool Clickable::OnMouse(UINT message, LPARAM lParam)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        pressed_ = true;
+        SetCapture(Handle());
+        PressedChanged();
+        return true;
+    case WM_LBUTTONUP: {
+        const bool wasPressed = pressed_;
+        pressed_ = false;
+        if (GetCapture() == Handle())
+            ReleaseCapture();
+        PressedChanged();
+        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        const RECT inside = ClientRect(Handle());
+        if (wasPressed && PtInRect(&inside, at) && OnClick)
+            OnClick();
+        return true;
+    }
+    case WM_CAPTURECHANGED:
+        if (pressed_) {
+            pressed_ = false;
+            PressedChanged();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+Panel::Panel(const forms::Component& described, HWND parent, const RECT& rect)
+    : frame_(described.frame),
+      background_(CreateSolidBrush(described.colour ? ToColorRef(*described.colour) : GetSysColor(COLOR_BTNFACE)))
+{
+    Create(L"TPanel", 0, WS_EX_CONTROLPARENT, kChild | WS_CLIPCHILDREN | Visibility(described), FormText(described.name),
+           rect, parent);
+}
+
+LRESULT Panel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND: {
+        const RECT rect = ClientRect(Handle());
+        FillRect(reinterpret_cast<HDC>(wParam), &rect, background_.Get());
+        return 1;
+    }
+    case WM_PAINT: {
+        PaintSession paint(Handle());
+        if (frame_ != forms::Frame::None) {
+            RECT rect = ClientRect(Handle());
+            DrawEdge(paint.Dc(), &rect, frame_ == forms::Frame::Raised ? BDR_RAISEDOUTER : BDR_SUNKENOUTER, BF_RECT);
+        }
+        return 0;
+    }
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+        // The window handles its components' messages, wherever they lie.
+        return SendMessageW(GetParent(Handle()), message, wParam, lParam);
+    default:
+        return Window::OnMessage(message, wParam, lParam);
+    }
+}
+
+Label::Label(const forms::Component& described, HWND parent, const RECT& rect, Fonts& fonts, COLORREF background)
+    : described_(described), font_(described.font ? fonts.Get(*described.font) : nullptr), background_(background)
+{
+    Create(described.kind == forms::Kind::StaticText ? L"TStaticText" : L"TLabel", 0, 0, kChild | Visibility(described),
+           FormText(described.caption), rect, parent);
+}
+
+void Label::SetTextColour(TColor colour)
+{
+    textColour_ = ToColorRef(colour);
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void Label::Paint()
+{
+    PaintSession paint(Handle());
+    const HDC dc = paint.Dc();
+    RECT rect = ClientRect(Handle());
+    FillWith(dc, rect, background_);
+    if (described_.frame != forms::Frame::None) {
+        DrawEdge(dc, &rect, described_.frame == forms::Frame::Sunken ? BDR_SUNKENOUTER : BDR_RAISEDOUTER, BF_RECT);
+        InflateRect(&rect, -1, -1);
+    }
+    Selection font(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, textColour_);
+    const std::wstring text = WindowText(Handle());
+    // An "&" is a character of the caption, never an accelerator's mark.
+    const UINT format = DT_NOPREFIX | DT_SINGLELINE | (described_.centred ? DT_CENTER : DT_LEFT);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
+}
+
+LRESULT Label::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (OnMouse(message, lParam))
+        return 0;
+    switch (message) {
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SETCURSOR:
+        if (described_.cursor == forms::Cursor::HandPoint) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    case WM_MOUSEMOVE:
+        if (!tracking_) {
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
+            tracking_ = TrackMouseEvent(&track) != FALSE;
+            if (OnMouseEnter)
+                OnMouseEnter();
+        }
+        return 0;
+    case WM_MOUSELEAVE:
+        tracking_ = false;
+        if (OnMouseLeave)
+            OnMouseLeave();
+        return 0;
+    default:
+        break;
+    }
+    return Window::OnMessage(message, wParam, lParam);
+}
+
+SpeedButton::SpeedButton(const forms::Component& described, HWND parent, const RECT& rect, Fonts& fonts, Scale scale)
+    : caption_(FormText(described.caption)), font_(described.font ? fonts.Get(*described.font) : nullptr),
+      glyph_(GlyphCell(LoadPicture(described.picture), described.numGlyphs, 0)), spacing_(scale(described.spacing))
+{
+    Create(L"TSpeedButton", 0, 0, kChild | Visibility(described), caption_, rect, parent);
+}
+
+void SpeedButton::PressedChanged()
+{
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void SpeedButton::Paint()
+{
+    PaintSession paint(Handle());
+    const HDC dc = paint.Dc();
+    RECT rect = ClientRect(Handle());
+    FillWith(dc, rect, GetSysColor(COLOR_BTNFACE));
+    const bool down = Pressed() && hot_;
+    if (down || hot_)
+        DrawEdge(dc, &rect, down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+
+    Selection font(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+    SIZE text{};
+    GetTextExtentPoint32W(dc, caption_.c_str(), static_cast<int>(caption_.size()), &text);
+    const int glyphWidth = glyph_ ? glyph_.width + spacing_ : 0;
+    const int shift = down ? 1 : 0;
+    int left = (rect.right - glyphWidth - text.cx) / 2 + shift;
+    if (glyph_) {
+        const int top = (rect.bottom - glyph_.height) / 2 + shift;
+        DrawPicture(dc, glyph_, RECT{left, top, left + glyph_.width, top + glyph_.height});
+        left += glyphWidth;
+    }
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    RECT textRect{left, shift, left + text.cx, rect.bottom + shift};
+    DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &textRect,
+              DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+}
+
+LRESULT SpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (OnMouse(message, lParam))
+        return 0;
+    switch (message) {
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_MOUSEMOVE:
+        if (!hot_) {
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
+            TrackMouseEvent(&track);
+            hot_ = true;
+            InvalidateRect(Handle(), nullptr, TRUE);
+        }
+        return 0;
+    case WM_MOUSELEAVE:
+        hot_ = false;
+        InvalidateRect(Handle(), nullptr, TRUE);
+        return 0;
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    default:
+        return Window::OnMessage(message, wParam, lParam);
+    }
+}
+
+PictureControl::PictureControl(const forms::Component& described, HWND parent, const RECT& rect, COLORREF background)
+    : picture_(LoadPicture(described.picture)), options_(described.pictureOptions), background_(background)
+{
+    Create(L"TImage", 0, 0, kChild | Visibility(described), L"", rect, parent);
+}
+
+forms::Rect PictureControl::DrawnRect() const
+{
+    const RECT client = ClientRect(Handle());
+    return forms::PlacePicture(picture_.width, picture_.height, client.right, client.bottom, options_);
+}
+
+LRESULT PictureControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (OnMouse(message, lParam))
+        return 0;
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PaintSession paint(Handle());
+        const forms::Rect drawn = DrawnRect();
+        // The background around the picture, and no flicker where the picture will stand.
+        const RECT client = ClientRect(Handle());
+        const RECT picture{drawn.left, drawn.top, drawn.left + drawn.width, drawn.top + drawn.height};
+        const HRGN around = CreateRectRgnIndirect(&client);
+        const HRGN inside = CreateRectRgnIndirect(&picture);
+        CombineRgn(around, around, inside, RGN_DIFF);
+        const GdiObject<HBRUSH> brush(CreateSolidBrush(background_));
+        FillRgn(paint.Dc(), around, brush.Get());
+        DeleteObject(inside);
+        DeleteObject(around);
+        DrawPicture(paint.Dc(), picture_, picture);
+        return 0;
+    }
+    default:
+        return Window::OnMessage(message, wParam, lParam);
+    }
+}
+
+Hints::Hints(HWND window)
+    : owner_(window), tips_(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
+                                            GetModuleHandleW(nullptr), nullptr))
+{
+    // A width limit makes the tips break their lines where the hints do.
+    SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, 600);
+}
+
+Hints::~Hints()
+{
+    DestroyWindow(tips_);
+}
+
+void Hints::Add(HWND tool, const std::string& hint)
+{
+    if (hint.empty())
+        return;
+    std::wstring text = FormText(hint);
+    TTTOOLINFOW info{};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = owner_;
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.lpszText = text.data();
+    SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+} // namespace hohmodar::win32
