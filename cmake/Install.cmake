@@ -1,7 +1,12 @@
 # What `cmake --install` lays out (GNUInstallDirs, under any prefix) and the Debian package that
 # `cpack -G DEB` makes of it. The programs find their module and data relative to bin/ (see
 # BuildSettings.cmake), so the tree may be moved as a whole. Tests, benchmarks and fuzz programs stay
-# in the build tree.
+# in the build tree. Windows has a layout and packages of its own.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/InstallWindows.cmake)
+  return()
+endif()
+
 set(HOHMODAR_APP_ID org.hohmodar.Hohmodar)
 set(HOHMODAR_PACKAGE_MAINTAINER "Hohmodar developers <hohmodar@quarmel.example>" CACHE STRING
     "The maintainer that the Debian package names")
@@ -9,12 +14,6 @@ set(HOHMODAR_PACKAGE_MAINTAINER "Hohmodar developers <hohmodar@quarmel.example>"
 install(TARGETS hohmodar-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET hohmodar-cli-locale)
   install(TARGETS hohmodar-cli-locale LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/hohmodar)
-endif()
-# On Windows the packs lie beside the executables, installed as in the build folder.
-if(WIN32)
-  set(_data_destination ${CMAKE_INSTALL_BINDIR})
-else()
-  set(_data_destination ${CMAKE_INSTALL_DATADIR}/hohmodar)
 endif()
 install(FILES
   data/anecs.dat
@@ -24,7 +23,7 @@ install(FILES
   data/rus_birthdays.edt
   data/rus_Orthodox.edt
   data/rus_saints.edt
-  DESTINATION ${_data_destination})
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/hohmodar)
 install(FILES packaging/hohmodar-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 if(TARGET hohmodar)
