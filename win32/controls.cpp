@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "forms/placement.h"
+#include "win32/common_controls.h"
 #include "win32/text.h"
 
 namespace hohmodar::win32 {
@@ -276,7 +277,7 @@ LRESULT PictureControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 Hints::Hints(HWND window)
-    : owner_(window), tips_(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+    : owner_(window), tips_(!LoadCommonControls() ? nullptr : CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
                                             GetModuleHandleW(nullptr), nullptr))
 {

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "forms/day_chooser_form.h"
+#include "win32/common_controls.h"
 #include "win32/modal_dialog.h"
 
 namespace hohmodar::win32 {
@@ -33,6 +34,7 @@ private:
     {
         const Scale scale = Scaled();
         const int margin = scale(kMargin);
+        LoadCommonControls();
         calendar_ = AddControl(MONTHCAL_CLASSW, L"", WS_TABSTOP | WS_BORDER, RECT{margin, margin, margin, margin},
                                kCalendarId);
         // Weeks begin on the day the program's weeks begin on: the control counts from Monday as 0.
@@ -49,7 +51,9 @@ private:
         const int calendarHeight = needed.bottom - needed.top;
         SetWindowPos(calendar_, nullptr, margin, margin, calendarWidth, calendarHeight, SWP_NOZORDER | SWP_NOACTIVATE);
         // A double click on a day chooses it, as "Да" does.
-        SetWindowSubclass(calendar_, &DayChooserDialog::CalendarProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+        SetPropW(calendar_, kDialogProperty, this);
+        calendarProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+            calendar_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DayChooserDialog::CalendarProcedure)));
 
         const int buttonsTop = margin + calendarHeight + scale(kMargin);
         AddYesCancel(margin + calendarWidth, buttonsTop);
@@ -63,26 +67,27 @@ private:
             chosen_ = {chosen.wYear, chosen.wMonth, chosen.wDay};
     }
 
-    static LRESULT CALLBACK CalendarProcedure(HWND calendar, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                              DWORD_PTR data)
+    static LRESULT CALLBACK CalendarProcedure(HWND calendar, UINT message, WPARAM wParam, LPARAM lParam)
     {
+        auto* self = static_cast<DayChooserDialog*>(GetPropW(calendar, kDialogProperty));
+        const LRESULT result = CallWindowProcW(self->calendarProcedure_, calendar, message, wParam, lParam);
         if (message == WM_NCDESTROY)
-            RemoveWindowSubclass(calendar, &DayChooserDialog::CalendarProcedure, 0);
-        const LRESULT result = DefSubclassProc(calendar, message, wParam, lParam);
+            RemovePropW(calendar, kDialogProperty);
         if (message == WM_LBUTTONDBLCLK) {
             MCHITTESTINFO hit{};
             hit.cbSize = sizeof hit;
             hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
             SendMessageW(calendar, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
-            auto* self = reinterpret_cast<DayChooserDialog*>(data);
             if ((hit.uHit & MCHT_CALENDARDATE) == MCHT_CALENDARDATE)
                 PostMessageW(self->Dialog(), WM_COMMAND, IDOK, 0);
         }
         return result;
     }
 
+    static constexpr const wchar_t* kDialogProperty = L"HohmodarDayChooser";
     Date chosen_;
     HWND calendar_ = nullptr;
+    WNDPROC calendarProcedure_ = nullptr;
 };
 
 } // namespace

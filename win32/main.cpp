@@ -1,7 +1,6 @@
 // The window program for Windows: the code page fixed, the main window shown, the message loop run
 // until it closes.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <exception>
 
@@ -17,8 +16,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
     // Before any window: every caption and every data text converts with this code page.
     FixCodePage();
     const win32::ComApartment com;
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_DATE_CLASSES};
-    InitCommonControlsEx(&controls);
     try {
         win32::ProgramContext context = win32::ApplicationContext();
         win32::TForm1 form1(context);

@@ -54,11 +54,21 @@ const std::uint32_t* PixelsOf(const Picture& picture)
     return static_cast<const std::uint32_t*>(section.dsBm.bmBits);
 }
 
-Picture Decode(const Bytes& bytes)
+// One imaging factory for every picture of the run, since making one takes longer than decoding an
+// icon. It is never released: the process's end, after COM's, frees it.
+IWICImagingFactory* Factory()
 {
-    ComPtr<IWICImagingFactory> factory;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                                factory.OutVoid())))
+    static IWICImagingFactory* factory = nullptr;
+    if (factory == nullptr &&
+        FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                reinterpret_cast<void**>(&factory))))
+        factory = nullptr;
+    return factory;
+}
+
+Picture Decode(const Bytes& bytes, IWICImagingFactory* factory)
+{
+    if (factory == nullptr || bytes.data == nullptr || bytes.size == 0)
         return {};
     ComPtr<IWICStream> stream;
     ComPtr<IWICBitmapDecoder> decoder;
@@ -87,10 +97,7 @@ Picture Decode(const Bytes& bytes)
 
 Picture LoadPicture(const std::string& assetName)
 {
-    const Bytes bytes = Resource(assetName);
-    if (bytes.data == nullptr || bytes.size == 0)
-        return {};
-    return Decode(bytes);
+    return Decode(Resource(assetName), Factory());
 }
 
 Picture GlyphCell(const Picture& glyph, int numGlyphs, int cell)

@@ -98,12 +98,10 @@ ReportViewControl::ReportViewControl(ReportView& model, const forms::Component& 
         SendMessageW(edit_, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ToColorRef(*described.colour)));
     if (model_.Visible())
         OnModelChange(ReportView::Change::Shown);
-    model_.SetObserver([this](ReportView::Change change) { OnModelChange(change); });
 }
 
 ReportViewControl::~ReportViewControl()
 {
-    model_.SetObserver(nullptr);
     if (edit_ != nullptr)
         DestroyWindow(edit_);
     FreeLibrary(library_);

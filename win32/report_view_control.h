@@ -11,6 +11,8 @@
 
 namespace hohmodar::win32 {
 
+// Made hidden, or shown at once over the control above when the view is shown already; the window
+// passes it each change of the view, the one that made it need the control first.
 class ReportViewControl {
 public:
     ReportViewControl(ReportView& model, const forms::Component& described, HWND parent, const RECT& rect, Fonts& fonts,
@@ -23,8 +25,9 @@ public:
     // How many times the text went in: once per batch that changed it.
     int Renders() const { return renders_; }
 
-private:
     void OnModelChange(ReportView::Change change);
+
+private:
     void Render();
 
     ReportView& model_;

@@ -24,6 +24,7 @@ const forms::Form& Description()
 }
 
 constexpr UINT kFirstCommand = 100;
+constexpr UINT_PTR kCreateHints = 1; // the timer that makes the hints
 constexpr UINT kButton3Command = 99;
 
 // Each menu item's command: its place in the description, counted over all menus.
@@ -70,7 +71,6 @@ TForm1::TForm1(ProgramContext& context)
                 form.top.value_or(0) + frame.bottom - frame.top},
            nullptr);
     SetMenu(Handle(), MainMenu1);
-    hints_ = std::make_unique<Hints>(Handle());
     createPanels();
     createButtons();
     layOut();
@@ -79,6 +79,7 @@ TForm1::TForm1(ProgramContext& context)
 TForm1::~TForm1()
 {
     // The view's control and the components go before the window that holds them.
+    view_.SetObserver(nullptr);
     mem.reset();
     components_.clear();
     hints_.reset();
@@ -99,7 +100,19 @@ void TForm1::Show(int showCommand)
                            {work.left, work.top, work.right - work.left, work.bottom - work.top});
     SetWindowPos(Handle(), nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(Handle(), showCommand);
-    UpdateWindow(Handle());
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // The tool tips' library takes longer to load than the window takes to appear, and no tip shows
+    // before the mouse has rested for half a second: they come just after the first paint.
+    SetTimer(Handle(), kCreateHints, 50, nullptr);
+}
+
+void TForm1::createHints()
+{
+    if (hints_)
+        return;
+    hints_ = std::make_unique<Hints>(Handle());
+    for (const auto& [component, hint] : hinted_)
+        hints_->Add(component, hint);
 }
 
 UINT TForm1::CommandOf(std::string_view itemName)
@@ -161,11 +174,20 @@ void TForm1::createPanels()
     auto picture = std::make_unique<PictureControl>(image, Panel2->Handle(), RECT{}, face);
     picture->OnClick = [this, handler = image.onClick] { Run(handler); };
     Image1 = picture.get();
-    hints_->Add(Image1->Handle(), image.hint);
+    hinted_.emplace_back(Image1->Handle(), image.hint);
     components_.push_back(std::move(picture));
-    // Made hidden; from the first command on it lies over the picture.
-    mem = std::make_unique<ReportViewControl>(view_, form.Get("mem"), Panel2->Handle(), RECT{}, fonts_,
-                                              Image1->Handle());
+    // The view's control comes with the first command that writes the view, over the picture.
+    view_.SetObserver([this](ReportView::Change change) { viewControl().OnModelChange(change); });
+}
+
+ReportViewControl& TForm1::viewControl()
+{
+    if (!mem) {
+        mem = std::make_unique<ReportViewControl>(view_, Description().Get("mem"), Panel2->Handle(), RECT{}, fonts_,
+                                                  Image1->Handle());
+        layOut();
+    }
+    return *mem;
 }
 
 void TForm1::createButtons()
@@ -178,7 +200,7 @@ void TForm1::createButtons()
     link->OnMouseEnter = [this, handler = label.onMouseEnter] { Run(handler); };
     link->OnMouseLeave = [this, handler = label.onMouseLeave] { Run(handler); };
     Label1 = link.get();
-    hints_->Add(Label1->Handle(), label.hint);
+    hinted_.emplace_back(Label1->Handle(), label.hint);
     components_.push_back(std::move(link));
 
     for (auto [member, name] : {std::pair{&Button1, "Button1"}, std::pair{&Button2, "Button2"}}) {
@@ -186,7 +208,7 @@ void TForm1::createButtons()
         auto button = std::make_unique<SpeedButton>(described, Panel1->Handle(), scale_.Of(*described.rect), fonts_, scale_);
         button->OnClick = [this, handler = described.onClick] { Run(handler); };
         *member = button.get();
-        hints_->Add(button->Handle(), described.hint);
+        hinted_.emplace_back(button->Handle(), described.hint);
         components_.push_back(std::move(button));
     }
 
@@ -203,9 +225,6 @@ void TForm1::createButtons()
 void TForm1::createMenus()
 {
     const forms::Form& form = Description();
-    for (const std::string& file : form.images.files)
-        ImageList1.push_back(LoadPicture(file));
-
     MainMenu1 = CreateMenu();
     const std::vector<MenuCommand> commands = MenuCommands();
     auto command = commands.begin();
@@ -218,15 +237,27 @@ void TForm1::createMenus()
                 continue;
             }
             AppendMenuW(menu, MF_STRING, id, PlainMenuCaption(item.caption).c_str());
-            if (item.image >= 0 && static_cast<std::size_t>(item.image) < ImageList1.size()) {
-                MENUITEMINFOW info{};
-                info.cbSize = sizeof info;
-                info.fMask = MIIM_BITMAP;
-                info.hbmpItem = ImageList1[static_cast<std::size_t>(item.image)].bitmap.Get();
-                SetMenuItemInfoW(menu, id, FALSE, &info);
-            }
         }
         AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), PlainMenuCaption(described.caption).c_str());
+    }
+}
+
+// The images are seen first in an open menu, and made then.
+void TForm1::loadMenuImages()
+{
+    if (!ImageList1.empty())
+        return;
+    for (const std::string& file : Description().images.files)
+        ImageList1.push_back(LoadPicture(file));
+    for (const MenuCommand& command : MenuCommands()) {
+        const int image = command.item->image;
+        if (image < 0 || static_cast<std::size_t>(image) >= ImageList1.size())
+            continue;
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_BITMAP;
+        info.hbmpItem = ImageList1[static_cast<std::size_t>(image)].bitmap.Get();
+        SetMenuItemInfoW(MainMenu1, command.command, FALSE, &info);
     }
 }
 
@@ -250,15 +281,28 @@ void TForm1::layOut()
             continue;
         const forms::Rect inner = forms::InnerArea(form.Get("Panel2"), placed.rect.width, placed.rect.height);
         for (const forms::PlacedComponent& child : forms::AlignChildren(form, "Panel2", inner))
-            place(child.name == "mem" ? mem->Handle() : Image1->Handle(), child.rect);
+            if (child.name == "Image1")
+                place(Image1->Handle(), child.rect);
+            else if (child.name == "mem" && mem)
+                place(mem->Handle(), child.rect);
     }
 }
 
 LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_TIMER:
+        if (wParam != kCreateHints)
+            break;
+        KillTimer(Handle(), kCreateHints);
+        if (Panel1 != nullptr)
+            createHints();
+        return 0;
+    case WM_INITMENUPOPUP:
+        loadMenuImages();
+        break;
     case WM_SIZE:
-        if (Panel1 != nullptr && mem)
+        if (Panel1 != nullptr && Image1 != nullptr)
             layOut();
         return 0;
     case WM_ACTIVATE:
@@ -292,6 +336,7 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         Label1 = nullptr;
         Button1 = Button2 = nullptr;
         Image1 = nullptr;
+        view_.SetObserver(nullptr);
         mem.reset();
         components_.clear();
         hints_.reset();

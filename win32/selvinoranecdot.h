@@ -26,8 +26,10 @@ public:
     explicit TForm1(ProgramContext& context);
     ~TForm1() override;
 
-    // Shows the window at its designed place, or moved the least that keeps it on the screen.
+    // Shows the window at its designed place, or moved the least that keeps it on the screen. The hints
+    // come once it is painted.
     void Show(int showCommand);
+    const Hints* WindowHints() const { return hints_.get(); }
 
     ReportView& View() { return view_; }
     // The menu command that the item of that name sends the window.
@@ -43,9 +45,9 @@ public:
     SpeedButton* Button2 = nullptr;
     HWND Button3 = nullptr;
     PictureControl* Image1 = nullptr;
-    std::unique_ptr<ReportViewControl> mem;
+    std::unique_ptr<ReportViewControl> mem; // from the first command that writes the view
     HMENU MainMenu1 = nullptr;
-    std::vector<Picture> ImageList1;
+    std::vector<Picture> ImageList1; // from the first time a menu opens
 
     void Button1Click();
     void Button2Click();
@@ -71,6 +73,10 @@ private:
     void createPanels();
     void createButtons();
     void createMenus();
+    void createHints();
+    void loadMenuImages();
+    // The view's control, made when first needed.
+    ReportViewControl& viewControl();
     void layOut();
     // Runs the described handler, reporting an error that leaves it.
     void Run(forms::Handler handler);
@@ -82,6 +88,7 @@ private:
     Fonts fonts_;
     std::vector<std::unique_ptr<Window>> components_;
     std::unique_ptr<Hints> hints_;
+    std::vector<std::pair<HWND, std::string>> hinted_; // each component with a hint, and its hint
     bool settingLoaded_ = false; // FormActivate's load runs once: at the first activation or before
 };
 

@@ -101,7 +101,7 @@ TEST_F(Win32MainWindow, StandsAsDescribedWithItsMenuImagesAndHints)
     const std::pair<const char*, HWND> components[] = {
         {"Panel1", form->Panel1->Handle()}, {"Panel2", form->Panel2->Handle()}, {"Label1", form->Label1->Handle()},
         {"Button1", form->Button1->Handle()}, {"Button2", form->Button2->Handle()}, {"Button3", form->Button3},
-        {"Image1", form->Image1->Handle()}, {"mem", form->mem->Handle()}};
+        {"Image1", form->Image1->Handle()}};
     for (const auto& [name, window] : components) {
         SCOPED_TRACE(name);
         const forms::Component& described = Described().Get(name);
@@ -112,16 +112,20 @@ TEST_F(Win32MainWindow, StandsAsDescribedWithItsMenuImagesAndHints)
         EXPECT_EQ(place.right, designed.right);
         EXPECT_EQ(place.bottom, designed.bottom);
         EXPECT_EQ(Shown(window), described.visible);
-        if (described.kind == forms::Kind::SpeedButton || described.kind == forms::Kind::Label)
+        if (described.kind == forms::Kind::SpeedButton || described.kind == forms::Kind::Label) {
             EXPECT_EQ(win32::WindowText(window), win32::FormText(described.caption));
+        }
     }
     EXPECT_FALSE(IsWindowVisible(form->Button3));
+    EXPECT_EQ(form->mem, nullptr) << "the view's control comes with the first command";
     EXPECT_EQ(form->Image1->Shown().width, 756);
     EXPECT_EQ(form->Image1->DrawnRect(), (forms::Rect{0, 17, 398, 404}));
     EXPECT_EQ(form->Button1->Glyph().width, 16);
     EXPECT_EQ(form->Button2->Glyph().width, 16);
 
     ASSERT_EQ(GetMenuItemCount(form->MainMenu1), static_cast<int>(Described().menus.size()));
+    // The images come as a menu first opens.
+    SendMessageW(form->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSubMenu(form->MainMenu1, 0)), 0);
     for (UINT m = 0; m < Described().menus.size(); ++m) {
         const forms::Menu& menu = Described().menus[m];
         SCOPED_TRACE(menu.name);
@@ -147,12 +151,41 @@ TEST_F(Win32MainWindow, StandsAsDescribedWithItsMenuImagesAndHints)
         EXPECT_EQ(image.width, Described().images.width);
         EXPECT_EQ(image.height, Described().images.height);
     }
+
+    // The hints come just after the window is first painted, each component's own, lines and all.
+    form->Show(SW_SHOWNORMAL);
+    for (int wait = 0; wait < 100 && form->WindowHints() == nullptr; ++wait) {
+        Sleep(10);
+        PumpMessages();
+    }
+    ASSERT_NE(form->WindowHints(), nullptr);
+    const HWND tips = form->WindowHints()->Handle();
+    EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 4);
+    for (const auto& [name, window] : components) {
+        const std::string& hint = Described().Get(name).hint;
+        if (hint.empty())
+            continue;
+        SCOPED_TRACE(name);
+        wchar_t text[1024] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.hwnd = form->Handle();
+        tool.uId = reinterpret_cast<UINT_PTR>(window);
+        tool.lpszText = text;
+        SendMessageW(tips, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+        EXPECT_EQ(std::wstring(text), win32::FormText(hint));
+    }
 }
 
 TEST_F(Win32MainWindow, ButtonsAndMenuCommandsShowTheirReportsInTheViewOnePaintEach)
 {
     form->Show(SW_SHOWNORMAL);
-    EXPECT_FALSE(IsWindowVisible(form->mem->Handle()));
+    ASSERT_EQ(form->mem, nullptr);
+    Command("N5");
+    ASSERT_NE(form->mem, nullptr);
+    // Over the picture, which is hidden from now on.
+    EXPECT_EQ(PlaceInParent(form->mem->Handle()).right, PlaceInParent(form->Image1->Handle()).right);
+    EXPECT_EQ(PlaceInParent(form->mem->Handle()).bottom, PlaceInParent(form->Image1->Handle()).bottom);
     struct Pair {
         const char* name;
         const char* item;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <commctrl.h>
 #include <richedit.h>
 
 #include <fstream>
@@ -23,9 +22,6 @@ public:
     void SetUp() override
     {
         FixCodePage();
-        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                            ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_DATE_CLASSES};
-        InitCommonControlsEx(&controls);
         com_ = new win32::ComApartment;
     }
     void TearDown() override { delete com_; }
