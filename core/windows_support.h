@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the Windows implementations (the *_windows.cpp files) only; nothing else includes this.
+// Helpers of the Windows implementations (the *_windows.cpp files) and of the Windows window (win32/).
 #include <filesystem>
 #include <string>
 #include <string_view>

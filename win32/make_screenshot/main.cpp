@@ -5,7 +5,6 @@
 //
 //   make_screenshot_windows DATA_FOLDER OUTPUT.png
 #include <windows.h>
-#include <commctrl.h>
 
 #include <cstdio>
 #include <exception>
@@ -15,6 +14,7 @@
 #include <system_error>
 
 #include "core/CPFix.h"
+#include "core/windows_support.h"
 #include "win32/handles.h"
 #include "win32/program_context.h"
 #include "win32/selvinoranecdot.h"
@@ -44,15 +44,6 @@ private:
     std::filesystem::path path_;
 };
 
-std::string Utf8(const std::wstring& text)
-{
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
-    return bytes;
-}
-
 // Handles the window's messages for a while, so that it is shown and painted, frame and all.
 void PumpMessagesFor(UINT milliseconds)
 {
@@ -78,9 +69,6 @@ int wmain(int argc, wchar_t** argv)
     }
     FixCodePage();
     const win32::ComApartment com;
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                        ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_DATE_CLASSES};
-    InitCommonControlsEx(&controls);
     try {
         const ScratchFolder scratch;
         win32::ProgramContext context;
@@ -93,7 +81,7 @@ int wmain(int argc, wchar_t** argv)
         context.regionalSettings = RussianRegionalSettings();
         context.shellOpen = [](HWND, const std::string&, int) {};
         context.presentError = [](HWND, const std::wstring& caption, const std::wstring& text) {
-            std::fprintf(stderr, "%s: %s\n", Utf8(caption).c_str(), Utf8(text).c_str());
+            std::fprintf(stderr, "%s: %s\n", Utf8FromWide(caption).c_str(), Utf8FromWide(text).c_str());
         };
 
         win32::TForm1 form(context);
