@@ -2,6 +2,16 @@
 # `cpack -G DEB` makes of it. The programs find their module and data relative to bin/ (see
 # BuildSettings.cmake), so the tree may be moved as a whole. Tests, benchmarks and fuzz programs stay
 # in the build tree. Windows has a layout and packages of its own.
+# The bundled data packs, on either system.
+set(HOHMODAR_DATA_PACKS
+  data/anecs.dat
+  data/russian.cdt
+  data/rus_International.edt
+  data/rus_dates.edt
+  data/rus_birthdays.edt
+  data/rus_Orthodox.edt
+  data/rus_saints.edt
+)
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/InstallWindows.cmake)
   return()
@@ -15,15 +25,7 @@ install(TARGETS hohmodar-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET hohmodar-cli-locale)
   install(TARGETS hohmodar-cli-locale LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/hohmodar)
 endif()
-install(FILES
-  data/anecs.dat
-  data/russian.cdt
-  data/rus_International.edt
-  data/rus_dates.edt
-  data/rus_birthdays.edt
-  data/rus_Orthodox.edt
-  data/rus_saints.edt
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/hohmodar)
+install(FILES ${HOHMODAR_DATA_PACKS} DESTINATION ${CMAKE_INSTALL_DATADIR}/hohmodar)
 install(FILES packaging/hohmodar-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 if(TARGET hohmodar)

@@ -9,15 +9,7 @@ if(TARGET hohmodar)
 else()
   set(CPACK_HOHMODAR_WINDOW_EXE "")
 endif()
-install(FILES
-  data/anecs.dat
-  data/russian.cdt
-  data/rus_International.edt
-  data/rus_dates.edt
-  data/rus_birthdays.edt
-  data/rus_Orthodox.edt
-  data/rus_saints.edt
-  DESTINATION .)
+install(FILES ${HOHMODAR_DATA_PACKS} DESTINATION .)
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME hohmodar)

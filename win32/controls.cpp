@@ -59,6 +59,18 @@ bool Clickable::OnMouse(UINT message, LPARAM lParam)
             PressedChanged();
         }
         return true;
+    case WM_MOUSEMOVE:
+        if (!hovered_) {
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
+            TrackMouseEvent(&track);
+            hovered_ = true;
+            HoverChanged();
+        }
+        return true;
+    case WM_MOUSELEAVE:
+        hovered_ = false;
+        HoverChanged();
+        return true;
     default:
         return false;
     }
@@ -148,23 +160,17 @@ LRESULT Label::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         break;
-    case WM_MOUSEMOVE:
-        if (!tracking_) {
-            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
-            tracking_ = TrackMouseEvent(&track) != FALSE;
-            if (OnMouseEnter)
-                OnMouseEnter();
-        }
-        return 0;
-    case WM_MOUSELEAVE:
-        tracking_ = false;
-        if (OnMouseLeave)
-            OnMouseLeave();
-        return 0;
     default:
         break;
     }
     return Window::OnMessage(message, wParam, lParam);
+}
+
+void Label::HoverChanged()
+{
+    const std::function<void()>& report = Hovered() ? OnMouseEnter : OnMouseLeave;
+    if (report)
+        report();
 }
 
 SpeedButton::SpeedButton(const forms::Component& described, HWND parent, const RECT& rect, Fonts& fonts, Scale scale)
@@ -179,14 +185,19 @@ void SpeedButton::PressedChanged()
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
+void SpeedButton::HoverChanged()
+{
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
 void SpeedButton::Paint()
 {
     PaintSession paint(Handle());
     const HDC dc = paint.Dc();
     RECT rect = ClientRect(Handle());
     FillWith(dc, rect, GetSysColor(COLOR_BTNFACE));
-    const bool down = Pressed() && hot_;
-    if (down || hot_)
+    const bool down = Pressed() && Hovered();
+    if (down || Hovered())
         DrawEdge(dc, &rect, down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
 
     Selection font(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
@@ -217,18 +228,6 @@ LRESULT SpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ERASEBKGND:
         return 1;
-    case WM_MOUSEMOVE:
-        if (!hot_) {
-            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
-            TrackMouseEvent(&track);
-            hot_ = true;
-            InvalidateRect(Handle(), nullptr, TRUE);
-        }
-        return 0;
-    case WM_MOUSELEAVE:
-        hot_ = false;
-        InvalidateRect(Handle(), nullptr, TRUE);
-        return 0;
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
     default:

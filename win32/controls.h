@@ -14,19 +14,23 @@
 
 namespace hohmodar::win32 {
 
-// A mouse click: a press and a release of the left button over the control, as a button counts it.
+// A control the mouse works: a click is a press and a release of the left button over it, as a button
+// counts it, and the mouse coming over it and leaving it are reported.
 class Clickable : public Window {
 public:
     std::function<void()> OnClick;
 
 protected:
-    // Handles the mouse messages of a click; false for any other message.
+    // Handles the mouse messages of a click and of the mouse over the control; false for any other.
     bool OnMouse(UINT message, LPARAM lParam);
     bool Pressed() const { return pressed_; }
+    bool Hovered() const { return hovered_; }
     virtual void PressedChanged() {}
+    virtual void HoverChanged() {}
 
 private:
     bool pressed_ = false;
+    bool hovered_ = false;
 };
 
 // A panel: its colour, its one-pixel bevel, and the messages of its children passed on to the window.
@@ -56,6 +60,7 @@ public:
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void HoverChanged() override;
 
 private:
     void Paint();
@@ -64,7 +69,6 @@ private:
     HFONT font_;
     COLORREF background_;
     COLORREF textColour_ = RGB(0, 0, 0);
-    bool tracking_ = false;
 };
 
 // A flat button that never takes the focus: its frame shows only under the mouse and while pressed;
@@ -73,13 +77,14 @@ class SpeedButton : public Clickable {
 public:
     SpeedButton(const forms::Component& described, HWND parent, const RECT& rect, Fonts& fonts, Scale scale);
 
-    bool Hot() const { return hot_; }
+    bool Hot() const { return Hovered(); }
     // The glyph cell it shows; empty without a glyph.
     const Picture& Glyph() const { return glyph_; }
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PressedChanged() override;
+    void HoverChanged() override;
 
 private:
     void Paint();
@@ -88,7 +93,6 @@ private:
     HFONT font_;
     Picture glyph_;
     int spacing_;
-    bool hot_ = false;
 };
 
 // A picture control: its picture where the picture placement rule puts it in the control.
