@@ -326,11 +326,8 @@ TEST_F(Win32MainWindow, AnErrorEndsTheCommandAndIsReportedAndTheProgramGoesOn)
     WriteFile(data.Path() / "anecs.dat", "[config]\r\ncount=1\r\n[data]\r\n0=" + std::string(2000, '\xE0') + "\r\n");
     context.dataFiles = FileLookup(data.Path());
     form->Show(SW_SHOWNORMAL);
+    PumpMessages(); // activated, and the setting loaded: there is no settings file, so it stays
     context.anecdotesShown = 40;
-    SendMessageW(form->Handle(), WM_ACTIVATE, WA_INACTIVE, 0); // the setting stays as set here
-    Command("N4");
-    context.anecdotesShown = 40;
-    errors.clear();
     Command("N4");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].caption, L"Хохмодар");
