@@ -80,7 +80,7 @@ Panel::Panel(const forms::Component& described, HWND parent, const RECT& rect)
     : frame_(described.frame),
       background_(CreateSolidBrush(described.colour ? ToColorRef(*described.colour) : GetSysColor(COLOR_BTNFACE)))
 {
-    Create(L"TPanel", 0, WS_EX_CONTROLPARENT, kChild | WS_CLIPCHILDREN | Visibility(described), FormText(described.name),
+    Create(L"TPanel", CS_HREDRAW | CS_VREDRAW, WS_EX_CONTROLPARENT, kChild | WS_CLIPCHILDREN | Visibility(described), FormText(described.name),
            rect, parent);
 }
 
@@ -140,7 +140,7 @@ void Label::Paint()
     SetTextColor(dc, textColour_);
     const std::wstring text = WindowText(Handle());
     // An "&" is a character of the caption, never an accelerator's mark.
-    const UINT format = DT_NOPREFIX | DT_SINGLELINE | (described_.centred ? DT_CENTER : DT_LEFT);
+    const UINT format = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | (described_.centred ? DT_CENTER : DT_LEFT);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
 }
 
@@ -175,7 +175,8 @@ void Label::HoverChanged()
 
 SpeedButton::SpeedButton(const forms::Component& described, HWND parent, const RECT& rect, Fonts& fonts, Scale scale)
     : caption_(FormText(described.caption)), font_(described.font ? fonts.Get(*described.font) : nullptr),
-      glyph_(GlyphCell(LoadPicture(described.picture), described.numGlyphs, 0)), spacing_(scale(described.spacing))
+      glyph_(GlyphCell(LoadPicture(described.picture), described.numGlyphs, 0)), spacing_(scale(described.spacing)),
+      glyphWidth_(scale(glyph_.width)), glyphHeight_(scale(glyph_.height))
 {
     Create(L"TSpeedButton", 0, 0, kChild | Visibility(described), caption_, rect, parent);
 }
@@ -203,12 +204,12 @@ void SpeedButton::Paint()
     Selection font(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
     SIZE text{};
     GetTextExtentPoint32W(dc, caption_.c_str(), static_cast<int>(caption_.size()), &text);
-    const int glyphWidth = glyph_ ? glyph_.width + spacing_ : 0;
+    const int glyphWidth = glyph_ ? glyphWidth_ + spacing_ : 0;
     const int shift = down ? 1 : 0;
     int left = (rect.right - glyphWidth - text.cx) / 2 + shift;
     if (glyph_) {
-        const int top = (rect.bottom - glyph_.height) / 2 + shift;
-        DrawPicture(dc, glyph_, RECT{left, top, left + glyph_.width, top + glyph_.height});
+        const int top = (rect.bottom - glyphHeight_) / 2 + shift;
+        DrawPicture(dc, glyph_, RECT{left, top, left + glyphWidth_, top + glyphHeight_});
         left += glyphWidth;
     }
     SetBkMode(dc, TRANSPARENT);
@@ -238,13 +239,15 @@ LRESULT SpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 PictureControl::PictureControl(const forms::Component& described, HWND parent, const RECT& rect, COLORREF background)
     : picture_(LoadPicture(described.picture)), options_(described.pictureOptions), background_(background)
 {
-    Create(L"TImage", 0, 0, kChild | Visibility(described), L"", rect, parent);
+    Create(L"TImage", CS_HREDRAW | CS_VREDRAW, 0, kChild | Visibility(described), L"", rect, parent);
 }
 
 forms::Rect PictureControl::DrawnRect() const
 {
+    // The picture's own size counts at 96 pixels per inch, as the designed sizes do.
+    const Scale scale = Scale::OfScreen();
     const RECT client = ClientRect(Handle());
-    return forms::PlacePicture(picture_.width, picture_.height, client.right, client.bottom, options_);
+    return forms::PlacePicture(scale(picture_.width), scale(picture_.height), client.right, client.bottom, options_);
 }
 
 LRESULT PictureControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -257,17 +260,11 @@ LRESULT PictureControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: {
         PaintSession paint(Handle());
         const forms::Rect drawn = DrawnRect();
-        // The background around the picture, and no flicker where the picture will stand.
-        const RECT client = ClientRect(Handle());
         const RECT picture{drawn.left, drawn.top, drawn.left + drawn.width, drawn.top + drawn.height};
-        const HRGN around = CreateRectRgnIndirect(&client);
-        const HRGN inside = CreateRectRgnIndirect(&picture);
-        CombineRgn(around, around, inside, RGN_DIFF);
-        const GdiObject<HBRUSH> brush(CreateSolidBrush(background_));
-        FillRgn(paint.Dc(), around, brush.Get());
-        DeleteObject(inside);
-        DeleteObject(around);
         DrawPicture(paint.Dc(), picture_, picture);
+        // The background around the picture, never under it, so nothing flickers.
+        ExcludeClipRect(paint.Dc(), picture.left, picture.top, picture.right, picture.bottom);
+        FillWith(paint.Dc(), ClientRect(Handle()), background_);
         return 0;
     }
     default:
@@ -280,13 +277,15 @@ Hints::Hints(HWND window)
                                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
                                             GetModuleHandleW(nullptr), nullptr))
 {
-    // A width limit makes the tips break their lines where the hints do.
-    SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, 600);
+    // A width limit makes the tips break their lines where the hints do; the screen's width, so that
+    // they break nowhere else.
+    SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN));
 }
 
 Hints::~Hints()
 {
-    DestroyWindow(tips_);
+    if (tips_ != nullptr)
+        DestroyWindow(tips_);
 }
 
 void Hints::Add(HWND tool, const std::string& hint)

@@ -93,6 +93,8 @@ private:
     HFONT font_;
     Picture glyph_;
     int spacing_;
+    int glyphWidth_;  // as drawn, scaled
+    int glyphHeight_;
 };
 
 // A picture control: its picture where the picture placement rule puts it in the control.
@@ -123,6 +125,8 @@ public:
 
     void Add(HWND tool, const std::string& hint);
     HWND Handle() const { return tips_; }
+    // Lets go of the tips without destroying them, once the system has.
+    void Abandon() { tips_ = nullptr; }
 
 private:
     HWND owner_;

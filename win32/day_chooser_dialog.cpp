@@ -51,6 +51,8 @@ private:
         const int calendarHeight = needed.bottom - needed.top;
         SetWindowPos(calendar_, nullptr, margin, margin, calendarWidth, calendarHeight, SWP_NOZORDER | SWP_NOACTIVATE);
         // A double click on a day chooses it, as "Да" does.
+        // The class takes double clicks only where its style says so.
+        SetClassLongPtrW(calendar_, GCL_STYLE, static_cast<LONG_PTR>(GetClassLongPtrW(calendar_, GCL_STYLE) | CS_DBLCLKS));
         SetPropW(calendar_, kDialogProperty, this);
         calendarProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
             calendar_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DayChooserDialog::CalendarProcedure)));

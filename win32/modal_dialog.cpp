@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "forms/placement.h"
+#include "win32/error_report.h"
 #include "win32/text.h"
 
 namespace hohmodar::win32 {
@@ -87,9 +89,12 @@ void ModalDialog::SetClientSize(int width, int height)
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(owner_ != nullptr ? owner_ : dialog_, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& area = monitor.rcWork;
-    const int left = area.left + std::max(0L, (area.right - area.left - frameWidth) / 2);
-    const int top = area.top + std::max(0L, (area.bottom - area.top - frameHeight) / 2);
-    SetWindowPos(dialog_, nullptr, left, top, frameWidth, frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where designed, kept on the screen; in the middle of the screen where the description names no place.
+    const int left = form_.left ? *form_.left : area.left + (area.right - area.left - frameWidth) / 2;
+    const int top = form_.top ? *form_.top : area.top + (area.bottom - area.top - frameHeight) / 2;
+    const forms::Rect placed = forms::PlaceInside({left, top, frameWidth, frameHeight},
+                                                  {area.left, area.top, area.right - area.left, area.bottom - area.top});
+    SetWindowPos(dialog_, nullptr, placed.left, placed.top, frameWidth, frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 INT_PTR CALLBACK ModalDialog::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -99,15 +104,26 @@ INT_PTR CALLBACK ModalDialog::Procedure(HWND dialog, UINT message, WPARAM wParam
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         self->dialog_ = dialog;
         SetWindowTextW(dialog, FormText(self->form_.caption).c_str());
-        self->Build();
+        try {
+            self->Build();
+        } catch (const std::exception& error) {
+            // A dialog that cannot be made is no dialog: it ends at once, unanswered.
+            ReportError(ShowErrorBox, self->owner_, error);
+            EndDialog(dialog, IDCANCEL);
+        }
         return TRUE;
     }
     auto* self = reinterpret_cast<ModalDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (self == nullptr)
         return FALSE;
     INT_PTR result = FALSE;
-    if (self->OnMessage(message, wParam, lParam, &result))
-        return result;
+    try {
+        if (self->OnMessage(message, wParam, lParam, &result))
+            return result;
+    } catch (const std::exception& error) {
+        ReportError(ShowErrorBox, dialog, error);
+        return FALSE;
+    }
     if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
         if (LOWORD(wParam) == IDOK)
             self->Accept();

@@ -41,7 +41,8 @@ protected:
     HWND AddControl(const wchar_t* className, const std::wstring& text, DWORD style, const RECT& rect, int id);
     // The described "Да" and "Отмена" side by side, ending at right; IDOK is the default button.
     void AddYesCancel(int right, int top);
-    // Gives the dialog its client size and puts it in the middle of its owner's screen.
+    // Gives the dialog its client size and puts it where designed, or in the middle of its owner's screen,
+    // inside the screen either way.
     void SetClientSize(int width, int height);
 
     static constexpr int kButtonWidth = 75;

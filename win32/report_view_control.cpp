@@ -38,14 +38,19 @@ bool LineBreakAt(const std::string& text, std::size_t i)
 
 } // namespace
 
-LONG ControlPosition(const std::string& text, std::size_t position)
+std::vector<LONG> ControlPositions(const std::string& text, const std::vector<std::size_t>& positions)
 {
-    position = std::min(position, text.size());
-    LONG result = 0;
-    for (std::size_t i = 0; i < position; ++i) {
-        const bool crOfCrLf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
-        const bool lfOfCrLf = text[i] == '\n' && i > 0 && text[i - 1] == '\r';
-        result += (crOfCrLf || lfOfCrLf) ? 1 : (LineBreakAt(text, i) ? 2 : 1);
+    std::vector<LONG> result;
+    result.reserve(positions.size());
+    LONG at = 0;
+    std::size_t i = 0;
+    for (const std::size_t wanted : positions) {
+        for (const std::size_t end = std::min(wanted, text.size()); i < end; ++i) {
+            const bool partOfCrLf = (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ||
+                                    (text[i] == '\n' && i > 0 && text[i - 1] == '\r');
+            at += !partOfCrLf && LineBreakAt(text, i) ? 2 : 1;
+        }
+        result.push_back(at);
     }
     return result;
 }
@@ -79,9 +84,9 @@ std::string RichText(const std::string& narrow, unsigned codePage)
 }
 
 ReportViewControl::ReportViewControl(ReportView& model, const forms::Component& described, HWND parent,
-                                     const RECT& rect, Fonts& fonts, HWND above)
+                                     const RECT& rect, HWND above)
     : model_(model), library_(LoadLibraryW(L"RICHED32.DLL")), above_(above),
-      font_(described.font.value_or(forms::Font{"MS Sans Serif", 11})), scale_(Scale::OfScreen())
+      font_(described.font.value_or(forms::Font{"MS Sans Serif", 11}))
 {
     if (library_ == nullptr)
         throw std::runtime_error("RICHED32.DLL cannot be loaded");
@@ -90,9 +95,10 @@ ReportViewControl::ReportViewControl(ReportView& model, const forms::Component& 
         style |= ES_READONLY;
     edit_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"RICHEDIT", L"", style, rect.left, rect.top, rect.right - rect.left,
                             rect.bottom - rect.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (edit_ == nullptr)
+    if (edit_ == nullptr) {
+        FreeLibrary(library_);
         throw std::runtime_error("the rich-edit control cannot be created");
-    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.Get(font_)), FALSE);
+    }
     SendMessageW(edit_, EM_EXLIMITTEXT, 0, kControlLimit);
     if (described.colour)
         SendMessageW(edit_, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ToColorRef(*described.colour)));
@@ -139,19 +145,23 @@ void ReportViewControl::Render()
     lstrcpynW(format.szFaceName, FormText(font_.family).c_str(), LF_FACESIZE);
     SendMessageW(edit_, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
 
-    std::size_t at = 0;
+    // Where each run starts and ends, and the caret, in the control's characters.
+    std::vector<std::size_t> bounds{0};
+    for (const ViewRun& run : model_.Runs())
+        bounds.push_back(bounds.back() + run.text.size());
+    std::vector<LONG> ends = ControlPositions(narrow, bounds);
+    std::size_t index = 0;
     for (const ViewRun& run : model_.Runs()) {
-        const std::size_t end = at + run.text.size();
-        SendMessageW(edit_, EM_SETSEL, ControlPosition(narrow, at), ControlPosition(narrow, end));
+        SendMessageW(edit_, EM_SETSEL, ends[index], ends[index + 1]);
+        ++index;
         CHARFORMATW runFormat{};
         runFormat.cbSize = sizeof runFormat;
         runFormat.dwMask = CFM_COLOR | CFM_BOLD;
         runFormat.crTextColor = ToColorRef(run.color);
         runFormat.dwEffects = run.bold ? CFE_BOLD : 0;
         SendMessageW(edit_, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&runFormat));
-        at = end;
     }
-    const LONG caret = ControlPosition(narrow, model_.CaretPosition());
+    const LONG caret = ControlPositions(narrow, {model_.CaretPosition()}).front();
     SendMessageW(edit_, EM_SETSEL, caret, caret);
     SendMessageW(edit_, WM_SETREDRAW, TRUE, 0);
     SendMessageW(edit_, EM_SCROLLCARET, 0, 0);

@@ -3,6 +3,9 @@
 // read-only, fed from the ReportView that every command writes: once at the end of each batch the
 // whole text goes in, each run gets its colour and weight through EM_SETCHARFORMAT, and the control is
 // painted once.
+#include <string>
+#include <vector>
+
 #include <windows.h>
 
 #include "core/report_view.h"
@@ -15,8 +18,7 @@ namespace hohmodar::win32 {
 // passes it each change of the view, the one that made it need the control first.
 class ReportViewControl {
 public:
-    ReportViewControl(ReportView& model, const forms::Component& described, HWND parent, const RECT& rect, Fonts& fonts,
-                      HWND above);
+    ReportViewControl(ReportView& model, const forms::Component& described, HWND parent, const RECT& rect, HWND above);
     ~ReportViewControl();
     ReportViewControl(const ReportViewControl&) = delete;
     ReportViewControl& operator=(const ReportViewControl&) = delete;
@@ -35,13 +37,12 @@ private:
     HWND edit_ = nullptr;
     HWND above_; // the control it lies over once shown
     forms::Font font_;
-    Scale scale_;
     int renders_ = 0;
 };
 
-// The control's character position of a position in the narrow text: the control keeps each line
-// break as CR LF, so a lone CR or LF of the text takes two characters there.
-LONG ControlPosition(const std::string& text, std::size_t position);
+// The control's character positions of ascending positions in the narrow text, in one pass: the control
+// keeps each line break as CR LF, so a lone CR or LF of the text takes two characters there.
+std::vector<LONG> ControlPositions(const std::string& text, const std::vector<std::size_t>& positions);
 
 // The text as rich text in the program's code page, each line break a paragraph mark.
 std::string RichText(const std::string& narrow, unsigned codePage);

@@ -177,13 +177,17 @@ void TForm1::createPanels()
     hinted_.emplace_back(Image1->Handle(), image.hint);
     components_.push_back(std::move(picture));
     // The view's control comes with the first command that writes the view, over the picture.
-    view_.SetObserver([this](ReportView::Change change) { viewControl().OnModelChange(change); });
+    // A control that cannot be made is reported, and the view goes on without it: the observer is also
+    // called from a batch's end while an error leaves a command.
+    view_.SetObserver([this](ReportView::Change change) {
+        RunGuarded(context_.presentError, Handle(), [this, change] { viewControl().OnModelChange(change); });
+    });
 }
 
 ReportViewControl& TForm1::viewControl()
 {
     if (!mem) {
-        mem = std::make_unique<ReportViewControl>(view_, Description().Get("mem"), Panel2->Handle(), RECT{}, fonts_,
+        mem = std::make_unique<ReportViewControl>(view_, Description().Get("mem"), Panel2->Handle(), RECT{},
                                                   Image1->Handle());
         layOut();
     }
@@ -328,6 +332,7 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // A window closed before it was ever activated would otherwise write 1 over the stored value.
         LoadSettingOnce();
         Run(Description().onClose);
+        hints_.reset(); // the system would take the tips before the window's WM_DESTROY
         DestroyWindow(Handle());
         return 0;
     case WM_DESTROY:
@@ -339,6 +344,8 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         view_.SetObserver(nullptr);
         mem.reset();
         components_.clear();
+        if (hints_)
+            hints_->Abandon(); // the system has destroyed the tips already
         hints_.reset();
         if (OnDestroyed)
             OnDestroyed();
@@ -347,6 +354,11 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return Window::OnMessage(message, wParam, lParam);
+}
+
+void TForm1::OnError(const std::exception& error)
+{
+    ReportError(context_.presentError, Handle(), error);
 }
 
 void TForm1::Button1Click()

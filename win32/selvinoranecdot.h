@@ -68,6 +68,7 @@ public:
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnError(const std::exception& error) override;
 
 private:
     void createPanels();

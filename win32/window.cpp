@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "win32/error_report.h"
 #include "win32/text.h"
 
 namespace hohmodar::win32 {
@@ -50,6 +51,11 @@ LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
+void Window::OnError(const std::exception& error)
+{
+    ReportError(ShowErrorBox, GetAncestor(handle_, GA_ROOT), error);
+}
+
 LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
@@ -60,13 +66,18 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPA
     auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr)
         return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        const LRESULT result = self->OnMessage(message, wParam, lParam);
-        self->handle_ = nullptr;
-        return result;
+    try {
+        if (message == WM_NCDESTROY) {
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            const LRESULT result = self->OnMessage(message, wParam, lParam);
+            self->handle_ = nullptr;
+            return result;
+        }
+        return self->OnMessage(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        self->OnError(error);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
-    return self->OnMessage(message, wParam, lParam);
 }
 
 } // namespace hohmodar::win32

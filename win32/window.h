@@ -1,5 +1,6 @@
 #pragma once
 // A window of one of our own classes, whose messages a C++ object handles.
+#include <exception>
 #include <string>
 
 #include <windows.h>
@@ -22,6 +23,9 @@ protected:
                 const RECT& rect, HWND parent);
     // What the window does with a message; DefWindowProc's answer where the class has none of its own.
     virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // An error that left OnMessage, which the system's window procedures cannot carry: reported in the
+    // error report's message box.
+    virtual void OnError(const std::exception& error);
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

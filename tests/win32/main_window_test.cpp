@@ -70,7 +70,8 @@ void ExpectControlShowsModel(TForm1& form)
             if (length == 0)
                 break;
             SCOPED_TRACE("run at " + std::to_string(at) + " +" + std::to_string(offset));
-            const CharacterFormat format = RichEditFormatAt(edit, win32::ControlPosition(text, at + offset));
+            const auto position = static_cast<LONG>(WithCrLfBreaks(text.substr(0, at + offset)).size());
+            const CharacterFormat format = RichEditFormatAt(edit, position);
             EXPECT_EQ(format.colour, win32::ToColorRef(run.color));
             EXPECT_EQ(format.bold, run.bold);
         }
@@ -241,6 +242,8 @@ TEST_F(Win32MainWindow, TheSettingDialogSetsTheValueThatClosingStores)
 
 TEST_F(Win32MainWindow, TheAboutWindowShowsThePictureOpensTheSponsorAndCloses)
 {
+    if (win32::Scale::OfScreen().Dpi() != 96)
+        GTEST_SKIP() << "the designed pixels are compared at 96 pixels per inch";
     form->Show(SW_SHOWNORMAL);
     RECT client{};
     RECT picture{};
