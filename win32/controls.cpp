@@ -173,9 +173,10 @@ void Label::HoverChanged()
         report();
 }
 
-SpeedButton::SpeedButton(const forms::Component& described, HWND parent, const RECT& rect, Fonts& fonts, Scale scale)
+SpeedButton::SpeedButton(const forms::Component& described, HWND parent, const RECT& rect, Fonts& fonts, Scale scale,
+                         const Picture& glyph)
     : caption_(FormText(described.caption)), font_(described.font ? fonts.Get(*described.font) : nullptr),
-      glyph_(GlyphCell(LoadPicture(described.picture), described.numGlyphs, 0)), spacing_(scale(described.spacing)),
+      glyph_(GlyphCell(glyph, described.numGlyphs, 0)), spacing_(scale(described.spacing)),
       glyphWidth_(scale(glyph_.width)), glyphHeight_(scale(glyph_.height))
 {
     Create(L"TSpeedButton", 0, 0, kChild | Visibility(described), caption_, rect, parent);
@@ -236,8 +237,9 @@ LRESULT SpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-PictureControl::PictureControl(const forms::Component& described, HWND parent, const RECT& rect, COLORREF background)
-    : picture_(LoadPicture(described.picture)), options_(described.pictureOptions), background_(background)
+PictureControl::PictureControl(const forms::Component& described, HWND parent, const RECT& rect, COLORREF background,
+                               Picture picture)
+    : picture_(std::move(picture)), options_(described.pictureOptions), background_(background)
 {
     Create(L"TImage", CS_HREDRAW | CS_VREDRAW, 0, kChild | Visibility(described), L"", rect, parent);
 }

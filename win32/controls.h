@@ -75,7 +75,8 @@ private:
 // the glyph's first cell, the spacing and the caption stand centred together.
 class SpeedButton : public Clickable {
 public:
-    SpeedButton(const forms::Component& described, HWND parent, const RECT& rect, Fonts& fonts, Scale scale);
+    SpeedButton(const forms::Component& described, HWND parent, const RECT& rect, Fonts& fonts, Scale scale,
+                const Picture& glyph);
 
     bool Hot() const { return Hovered(); }
     // The glyph cell it shows; empty without a glyph.
@@ -100,7 +101,8 @@ private:
 // A picture control: its picture where the picture placement rule puts it in the control.
 class PictureControl : public Clickable {
 public:
-    PictureControl(const forms::Component& described, HWND parent, const RECT& rect, COLORREF background);
+    PictureControl(const forms::Component& described, HWND parent, const RECT& rect, COLORREF background,
+                   Picture picture);
 
     const Picture& Shown() const { return picture_; }
     // Where the picture is drawn in the control at its present size.

@@ -15,6 +15,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
     using namespace hohmodar;
     // Before any window: every caption and every data text converts with this code page.
     FixCodePage();
+    // For the pictures' decoder and the shell.
     const win32::ComApartment com;
     try {
         win32::ProgramContext context = win32::ApplicationContext();

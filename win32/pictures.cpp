@@ -135,7 +135,7 @@ void DrawPicture(HDC dc, const Picture& picture, const RECT& where)
         return;
     }
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, where.left, where.top, width, height, source.Get(), 0, 0, picture.width, picture.height, blend);
+    GdiAlphaBlend(dc, where.left, where.top, width, height, source.Get(), 0, 0, picture.width, picture.height, blend);
 }
 
 } // namespace hohmodar::win32

@@ -19,7 +19,8 @@ struct Picture {
 };
 
 // The asset of that file name; an empty picture where the executable has none or it cannot be decoded,
-// as a window shows an empty picture control rather than failing to open.
+// as a window shows an empty picture control rather than failing to open. COM must have begun.
+
 Picture LoadPicture(const std::string& assetName);
 
 // Cell number cell of a glyph whose numGlyphs cells lie side by side, its bottom left pixel's colour

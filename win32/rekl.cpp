@@ -28,7 +28,7 @@ void TForm2::Build()
 
     const forms::Component& image = form.Get("Image1");
     RECT rect = scale.Of(*image.rect);
-    auto picture = std::make_unique<PictureControl>(image, Dialog(), rect, Background(form));
+    auto picture = std::make_unique<PictureControl>(image, Dialog(), rect, Background(form), LoadPicture(image.picture));
     // The picture control sizes itself to its picture's height across the window's width.
     if (image.pictureOptions.autoSize && picture->Shown())
         SetWindowPos(picture->Handle(), nullptr, 0, 0, scale(form.clientWidth), scale(picture->Shown().height),

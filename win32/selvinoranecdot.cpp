@@ -24,7 +24,7 @@ const forms::Form& Description()
 }
 
 constexpr UINT kFirstCommand = 100;
-constexpr UINT_PTR kCreateHints = 1; // the timer that makes the hints
+constexpr UINT_PTR kCompleteStart = 1; // the timer that completes the window after its first paint
 constexpr UINT kButton3Command = 99;
 
 // Each menu item's command: its place in the description, counted over all menus.
@@ -103,16 +103,17 @@ void TForm1::Show(int showCommand)
     RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     // The tool tips' library takes longer to load than the window takes to appear, and no tip shows
     // before the mouse has rested for half a second: they come just after the first paint.
-    SetTimer(Handle(), kCreateHints, 50, nullptr);
+    SetTimer(Handle(), kCompleteStart, 50, nullptr);
 }
 
-void TForm1::createHints()
+void TForm1::CompleteStart()
 {
     if (hints_)
         return;
     hints_ = std::make_unique<Hints>(Handle());
     for (const auto& [component, hint] : hinted_)
         hints_->Add(component, hint);
+    createExportButton();
 }
 
 UINT TForm1::CommandOf(std::string_view itemName)
@@ -171,7 +172,7 @@ void TForm1::createPanels()
 
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     const forms::Component& image = form.Get("Image1");
-    auto picture = std::make_unique<PictureControl>(image, Panel2->Handle(), RECT{}, face);
+    auto picture = std::make_unique<PictureControl>(image, Panel2->Handle(), RECT{}, face, LoadPicture(image.picture));
     picture->OnClick = [this, handler = image.onClick] { Run(handler); };
     Image1 = picture.get();
     hinted_.emplace_back(Image1->Handle(), image.hint);
@@ -209,14 +210,19 @@ void TForm1::createButtons()
 
     for (auto [member, name] : {std::pair{&Button1, "Button1"}, std::pair{&Button2, "Button2"}}) {
         const forms::Component& described = form.Get(name);
-        auto button = std::make_unique<SpeedButton>(described, Panel1->Handle(), scale_.Of(*described.rect), fonts_, scale_);
+        auto button = std::make_unique<SpeedButton>(described, Panel1->Handle(), scale_.Of(*described.rect), fonts_,
+                                                    scale_, LoadPicture(described.picture));
         button->OnClick = [this, handler = described.onClick] { Run(handler); };
         *member = button.get();
         hinted_.emplace_back(button->Handle(), described.hint);
         components_.push_back(std::move(button));
     }
+}
 
-    const forms::Component& hidden = form.Get("Button3");
+// A standard button, the window's only one: under Wine the first loads the common controls.
+void TForm1::createExportButton()
+{
+    const forms::Component& hidden = Description().Get("Button3");
     const RECT rect = scale_.Of(*hidden.rect);
     Button3 = CreateWindowExW(0, L"BUTTON", FormText(hidden.caption).c_str(),
                               WS_CHILD | BS_PUSHBUTTON | (hidden.visible ? WS_VISIBLE : 0), rect.left, rect.top,
@@ -296,11 +302,11 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_TIMER:
-        if (wParam != kCreateHints)
+        if (wParam != kCompleteStart)
             break;
-        KillTimer(Handle(), kCreateHints);
+        KillTimer(Handle(), kCompleteStart);
         if (Panel1 != nullptr)
-            createHints();
+            CompleteStart();
         return 0;
     case WM_INITMENUPOPUP:
         loadMenuImages();

@@ -26,9 +26,12 @@ public:
     explicit TForm1(ProgramContext& context);
     ~TForm1() override;
 
-    // Shows the window at its designed place, or moved the least that keeps it on the screen. The hints
-    // come once it is painted.
+    // Shows the window at its designed place, or moved the least that keeps it on the screen, and
+    // completes it just after its first paint.
     void Show(int showCommand);
+    // What the window makes once it is on the screen, since none of it can be seen or used before: the
+    // hints, and the developer's hidden export button. Once only.
+    void CompleteStart();
     const Hints* WindowHints() const { return hints_.get(); }
 
     ReportView& View() { return view_; }
@@ -43,7 +46,7 @@ public:
     Label* Label1 = nullptr;
     SpeedButton* Button1 = nullptr;
     SpeedButton* Button2 = nullptr;
-    HWND Button3 = nullptr;
+    HWND Button3 = nullptr; // from CompleteStart on
     PictureControl* Image1 = nullptr;
     std::unique_ptr<ReportViewControl> mem; // from the first command that writes the view
     HMENU MainMenu1 = nullptr;
@@ -73,8 +76,8 @@ protected:
 private:
     void createPanels();
     void createButtons();
+    void createExportButton();
     void createMenus();
-    void createHints();
     void loadMenuImages();
     // The view's control, made when first needed.
     ReportViewControl& viewControl();

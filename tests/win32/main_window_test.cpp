@@ -93,6 +93,16 @@ TEST_F(Win32MainWindow, StandsAsDescribedWithItsMenuImagesAndHints)
     const win32::Scale scale = win32::Scale::OfScreen();
     if (scale.Dpi() != 96)
         GTEST_SKIP() << "the designed pixels are compared at 96 pixels per inch, the screen has " << scale.Dpi();
+    EXPECT_EQ(form->Button3, nullptr) << "the hidden button comes once the window is on the screen";
+    // Completed just after the first paint: the hints, each component's own, lines and all, and the
+    // hidden button.
+    form->Show(SW_SHOWNORMAL);
+    for (int wait = 0; wait < 100 && form->WindowHints() == nullptr; ++wait) {
+        Sleep(10);
+        PumpMessages();
+    }
+    ASSERT_NE(form->WindowHints(), nullptr);
+    ASSERT_NE(form->Button3, nullptr);
     EXPECT_EQ(win32::WindowText(form->Handle()), Wide("Хохмодар 2008"));
     RECT client{};
     GetClientRect(form->Handle(), &client);
@@ -153,13 +163,6 @@ TEST_F(Win32MainWindow, StandsAsDescribedWithItsMenuImagesAndHints)
         EXPECT_EQ(image.height, Described().images.height);
     }
 
-    // The hints come just after the window is first painted, each component's own, lines and all.
-    form->Show(SW_SHOWNORMAL);
-    for (int wait = 0; wait < 100 && form->WindowHints() == nullptr; ++wait) {
-        Sleep(10);
-        PumpMessages();
-    }
-    ASSERT_NE(form->WindowHints(), nullptr);
     const HWND tips = form->WindowHints()->Handle();
     EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 4);
     for (const auto& [name, window] : components) {
@@ -351,6 +354,7 @@ TEST_F(Win32MainWindow, TheHiddenExportCountsOnItsButton)
     context.dataFiles = FileLookup(data.Path());
     context.statementFile = scratch.Path() / "anec.sql";
     WriteFile(data.Path() / "anecs2.dat", "0=" + Narrow("Первый") + "\r\n1=" + Narrow("Второй") + "\r\n");
+    form->CompleteStart();
     SendMessageW(form->Button3, BM_CLICK, 0, 0);
     EXPECT_TRUE(errors.empty());
     EXPECT_NE(ReadFile(context.statementFile).find("INSERT"), std::string::npos);
