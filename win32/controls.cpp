@@ -32,15 +32,22 @@ RECT ClientRect(HWND window)
 
 } // namespace
 
-bool Clickable::OnMouse(UINT message, LPARAM lParam)
+LRESULT Clickable::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_PAINT: {
+        PaintSession paint(Handle());
+        Paint(paint.Dc());
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         pressed_ = true;
         SetCapture(Handle());
         PressedChanged();
-        return true;
+        return 0;
     case WM_LBUTTONUP: {
         const bool wasPressed = pressed_;
         pressed_ = false;
@@ -51,14 +58,14 @@ bool Clickable::OnMouse(UINT message, LPARAM lParam)
         const RECT inside = ClientRect(Handle());
         if (wasPressed && PtInRect(&inside, at) && OnClick)
             OnClick();
-        return true;
+        return 0;
     }
     case WM_CAPTURECHANGED:
         if (pressed_) {
             pressed_ = false;
             PressedChanged();
         }
-        return true;
+        return 0;
     case WM_MOUSEMOVE:
         if (!hovered_) {
             TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
@@ -66,13 +73,13 @@ bool Clickable::OnMouse(UINT message, LPARAM lParam)
             hovered_ = true;
             HoverChanged();
         }
-        return true;
+        return 0;
     case WM_MOUSELEAVE:
         hovered_ = false;
         HoverChanged();
-        return true;
+        return 0;
     default:
-        return false;
+        return Window::OnMessage(message, wParam, lParam);
     }
 }
 
@@ -125,10 +132,8 @@ void Label::SetTextColour(TColor colour)
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void Label::Paint()
+void Label::Paint(HDC dc)
 {
-    PaintSession paint(Handle());
-    const HDC dc = paint.Dc();
     RECT rect = ClientRect(Handle());
     FillWith(dc, rect, background_);
     if (described_.frame != forms::Frame::None) {
@@ -146,24 +151,11 @@ void Label::Paint()
 
 LRESULT Label::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (OnMouse(message, lParam))
-        return 0;
-    switch (message) {
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SETCURSOR:
-        if (described_.cursor == forms::Cursor::HandPoint) {
-            SetCursor(LoadCursorW(nullptr, IDC_HAND));
-            return TRUE;
-        }
-        break;
-    default:
-        break;
+    if (message == WM_SETCURSOR && described_.cursor == forms::Cursor::HandPoint) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
     }
-    return Window::OnMessage(message, wParam, lParam);
+    return Clickable::OnMessage(message, wParam, lParam);
 }
 
 void Label::HoverChanged()
@@ -192,10 +184,8 @@ void SpeedButton::HoverChanged()
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void SpeedButton::Paint()
+void SpeedButton::Paint(HDC dc)
 {
-    PaintSession paint(Handle());
-    const HDC dc = paint.Dc();
     RECT rect = ClientRect(Handle());
     FillWith(dc, rect, GetSysColor(COLOR_BTNFACE));
     const bool down = Pressed() && Hovered();
@@ -222,19 +212,10 @@ void SpeedButton::Paint()
 
 LRESULT SpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (OnMouse(message, lParam))
-        return 0;
-    switch (message) {
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_MOUSEACTIVATE:
+    // Clicking it leaves the focus and the active window where they were.
+    if (message == WM_MOUSEACTIVATE)
         return MA_NOACTIVATE;
-    default:
-        return Window::OnMessage(message, wParam, lParam);
-    }
+    return Clickable::OnMessage(message, wParam, lParam);
 }
 
 PictureControl::PictureControl(const forms::Component& described, HWND parent, const RECT& rect, COLORREF background,
@@ -252,26 +233,14 @@ forms::Rect PictureControl::DrawnRect() const
     return forms::PlacePicture(scale(picture_.width), scale(picture_.height), client.right, client.bottom, options_);
 }
 
-LRESULT PictureControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+void PictureControl::Paint(HDC dc)
 {
-    if (OnMouse(message, lParam))
-        return 0;
-    switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PaintSession paint(Handle());
-        const forms::Rect drawn = DrawnRect();
-        const RECT picture{drawn.left, drawn.top, drawn.left + drawn.width, drawn.top + drawn.height};
-        DrawPicture(paint.Dc(), picture_, picture);
-        // The background around the picture, never under it, so nothing flickers.
-        ExcludeClipRect(paint.Dc(), picture.left, picture.top, picture.right, picture.bottom);
-        FillWith(paint.Dc(), ClientRect(Handle()), background_);
-        return 0;
-    }
-    default:
-        return Window::OnMessage(message, wParam, lParam);
-    }
+    const forms::Rect drawn = DrawnRect();
+    const RECT picture{drawn.left, drawn.top, drawn.left + drawn.width, drawn.top + drawn.height};
+    DrawPicture(dc, picture_, picture);
+    // The background around the picture, never under it, so nothing flickers.
+    ExcludeClipRect(dc, picture.left, picture.top, picture.right, picture.bottom);
+    FillWith(dc, ClientRect(Handle()), background_);
 }
 
 Hints::Hints(HWND window)

@@ -14,15 +14,16 @@
 
 namespace hohmodar::win32 {
 
-// A control the mouse works: a click is a press and a release of the left button over it, as a button
-// counts it, and the mouse coming over it and leaving it are reported.
+// A control drawn here that the mouse works: a click is a press and a release of the left button over
+// it, as a button counts it, and the mouse coming over it and leaving it are reported. It paints itself
+// whole, background and all.
 class Clickable : public Window {
 public:
     std::function<void()> OnClick;
 
 protected:
-    // Handles the mouse messages of a click and of the mouse over the control; false for any other.
-    bool OnMouse(UINT message, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    virtual void Paint(HDC dc) = 0;
     bool Pressed() const { return pressed_; }
     bool Hovered() const { return hovered_; }
     virtual void PressedChanged() {}
@@ -60,11 +61,10 @@ public:
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Paint(HDC dc) override;
     void HoverChanged() override;
 
 private:
-    void Paint();
-
     forms::Component described_;
     HFONT font_;
     COLORREF background_;
@@ -84,12 +84,11 @@ public:
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Paint(HDC dc) override;
     void PressedChanged() override;
     void HoverChanged() override;
 
 private:
-    void Paint();
-
     std::wstring caption_;
     HFONT font_;
     Picture glyph_;
@@ -109,7 +108,7 @@ public:
     forms::Rect DrawnRect() const;
 
 protected:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Paint(HDC dc) override;
 
 private:
     Picture picture_;
