@@ -21,6 +21,7 @@ namespace hohmodar {
 // place through ReplaceFileW, which keeps the replaced file's attributes (a new file is moved into
 // place, written through); a device name such as NUL or CON is written in place; a read-only file,
 // or one another program holds open without sharing it, gives the file error and stays as it was.
+// The file beside it is deleted by the system if the process ends before Commit, however it ends.
 class AtomicFile {
 public:
     explicit AtomicFile(std::filesystem::path path);

@@ -23,6 +23,16 @@ std::filesystem::path TemporaryName(const std::filesystem::path& folder)
     return folder / name;
 }
 
+// Whether the system deletes the file when its last handle closes, so that a process ended by Ctrl+C,
+// by another program or by a crash leaves no temporary file behind, as the signal handlers see to on
+// POSIX systems.
+bool DeleteOnClose(HANDLE file, bool deleted)
+{
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = deleted ? TRUE : FALSE;
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition) != FALSE;
+}
+
 } // namespace
 
 class AtomicFile::State {
@@ -101,9 +111,12 @@ void AtomicFile::State::OpenTemporary()
     const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::filesystem::path name = TemporaryName(folder);
-        handle_ = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle_ = CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
         if (handle_ != INVALID_HANDLE_VALUE) {
             temporary_ = name;
+            if (!DeleteOnClose(handle_, true))
+                Fail(GetLastError());
             return;
         }
         const DWORD error = GetLastError();
@@ -129,7 +142,7 @@ void AtomicFile::State::Commit()
     if (inPlace_)
         return;
     // Written through before it takes the old file's place, so that a crash leaves one or the other.
-    if (!FlushFileBuffers(handle_))
+    if (!FlushFileBuffers(handle_) || !DeleteOnClose(handle_, false))
         Fail(GetLastError());
     const HANDLE handle = handle_;
     handle_ = INVALID_HANDLE_VALUE;
