@@ -33,6 +33,23 @@ bool DeleteOnClose(HANDLE file, bool deleted)
     return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition) != FALSE;
 }
 
+// The file an open handle leads to, links followed; the given path where the system cannot say.
+std::filesystem::path FileBehind(HANDLE file, const std::filesystem::path& given)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFinalPathNameByHandleW(file, path.data(), static_cast<DWORD>(path.size()),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0)
+            return given;
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(length + 1);
+    }
+}
+
 } // namespace
 
 class AtomicFile::State {
@@ -46,7 +63,8 @@ private:
     [[noreturn]] void Fail(DWORD error) const { ThrowCreateError(path_, PathErrorText(path_, error)); }
     void OpenTemporary();
 
-    std::filesystem::path path_; // as given, for messages and as the target
+    std::filesystem::path path_;   // as given, for messages
+    std::filesystem::path target_; // the file replaced: a link's target, so that the link stays a link
     HANDLE handle_ = INVALID_HANDLE_VALUE;
     bool inPlace_ = false;
     bool exists_ = false;
@@ -69,7 +87,7 @@ void AtomicFile::Commit()
     state_->Commit();
 }
 
-AtomicFile::State::State(std::filesystem::path path) : path_(std::move(path))
+AtomicFile::State::State(std::filesystem::path path) : path_(std::move(path)), target_(path_)
 {
     const DWORD attributes = GetFileAttributesW(path_.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
@@ -90,6 +108,8 @@ AtomicFile::State::State(std::filesystem::path path) : path_(std::move(path))
             inPlace_ = true;
             return;
         }
+        if (type == FILE_TYPE_DISK)
+            target_ = FileBehind(existing, path_);
         CloseHandle(existing);
         if (type != FILE_TYPE_DISK)
             ThrowCreateError(path_, "Not a regular file");
@@ -108,7 +128,7 @@ AtomicFile::State::~State()
 
 void AtomicFile::State::OpenTemporary()
 {
-    const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::filesystem::path name = TemporaryName(folder);
         handle_ = CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
@@ -150,16 +170,16 @@ void AtomicFile::State::Commit()
         Fail(GetLastError());
     // ReplaceFileW keeps the replaced file's attributes on Windows, and Wine's does not: they are put
     // back all the same.
-    const DWORD attributes = exists_ ? GetFileAttributesW(path_.c_str()) : INVALID_FILE_ATTRIBUTES;
+    const DWORD attributes = exists_ ? GetFileAttributesW(target_.c_str()) : INVALID_FILE_ATTRIBUTES;
     const bool replaced =
-        exists_ ? ReplaceFileW(path_.c_str(), temporary_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+        exists_ ? ReplaceFileW(target_.c_str(), temporary_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                                nullptr)
-                : MoveFileExW(temporary_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+                : MoveFileExW(temporary_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!replaced)
         Fail(GetLastError());
     temporary_.clear();
     if (attributes != INVALID_FILE_ATTRIBUTES)
-        SetFileAttributesW(path_.c_str(), attributes);
+        SetFileAttributesW(target_.c_str(), attributes);
 }
 
 } // namespace hohmodar
