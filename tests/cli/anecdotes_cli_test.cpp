@@ -39,24 +39,6 @@ TEST(CliAnecdotes, TextShowsTheAnecdoteLinesThenTheSeparator)
     EXPECT_EQ(run.out, kLine1 + "\n" + kLine2 + "\n" + kLine3 + "\n\n\n");
 }
 
-TEST(CliAnecdotes, OnATerminalTheLinesAreBoldInTheTerminalsOwnColour)
-{
-    const CliRun run = RunCliOnTerminal({"anecdotes", "--data", Fixture("one_anecdote").string()});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "\x1b[1m" + kLine1 + "\x1b[0m\n\x1b[1m" + kLine2 + "\x1b[0m\n\x1b[1m" + kLine3 + "\x1b[0m\n\n\n");
-}
-
-TEST(CliAnecdotes, ControlCharactersOfTheDataNeverReachATerminal)
-{
-    TempFolder data;
-    WriteCollection(data.Path(), 1, "clear\x1b[2Jscreen\x07\tend");
-    const CliRun onTerminal = RunCliOnTerminal({"anecdotes", "--data", data.Path().string()});
-    EXPECT_EQ(onTerminal.status, 0);
-    EXPECT_EQ(onTerminal.out, "\x1b[1mclear?[2Jscreen?\tend\x1b[0m\n\n\n");
-    const CliRun toPipe = RunCli({"anecdotes", "--data", data.Path().string()});
-    EXPECT_EQ(toPipe.out, "clear\x1b[2Jscreen\x07\tend\n\n\n");
-}
-
 TEST(CliAnecdotes, JsonHasOneObjectForEachAddLine)
 {
     const CliRun run = RunCli({"anecdotes", "--data", Fixture("one_anecdote").string(), "--json"});

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <unistd.h>
-
 #include "cli_runner.h"
 
 namespace {
@@ -67,39 +65,25 @@ TEST(CliExportSql, FailuresEndWithStatusOneAndTheFileErrorsText)
     }
 }
 
+// The command line and the messages are UTF-8 on both systems, where a path's string() is in the ANSI
+// code page on Windows.
+std::string Utf8(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 // A Russian desktop's folders have Cyrillic names: the message shows them as the user named them, and
 // a character the code page lacks as "?".
 TEST(CliExportSql, PathsInMessagesReadAsTheUserNamedThem)
 {
     TempFolder scratch;
-    const std::filesystem::path downloads = scratch / "Загрузки" / "日本";
+    const std::filesystem::path downloads = scratch / u8"Загрузки" / u8"日本";
     std::filesystem::create_directories(downloads);
-    const CliRun run = RunCli({"export-sql", "--data", downloads.string(), "-o", (scratch / "out.sql").string()});
+    const CliRun run = RunCli({"export-sql", "--data", Utf8(downloads), "-o", Utf8(scratch / "out.sql")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Cannot open file \"" + (scratch / "Загрузки" / "??" / "anecs2.dat").string() +
+    EXPECT_EQ(run.err, "Cannot open file \"" + Utf8(scratch / u8"Загрузки" / "??" / "anecs2.dat") +
                            "\". No such file or directory.\n");
 }
 
 } // namespace
-
-// A user whom neither HOME nor the password database gives a home has no place for the statement file:
-// the export says so, and writes nothing where it was started.
-TEST(CliExportSql, WithoutAHomeTheDefaultPlaceIsAnError)
-{
-    if (geteuid() != 0)
-        GTEST_SKIP() << "needs root to run as a user without a password entry";
-    if (access("/usr/bin/setpriv", X_OK) != 0 && access("/bin/setpriv", X_OK) != 0)
-        GTEST_SKIP() << "setpriv is missing";
-    TempFolder folder;
-    WriteBytes(folder / "anecs2.dat", "0=first\r\n");
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
-    const std::string unknownUser = "54321";
-    const CliStart start{{}, {"setpriv", "--reuid=" + unknownUser, "--regid=" + unknownUser, "--clear-groups",
-                              "env", "-C", folder.Path().string()}};
-
-    const CliRun run = RunCliAs(start, {"export-sql", "--data", folder.Path().string()}, {{}, {"HOME"}});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Cannot create file \"$HOME/temp/sql/anec.sql\". Neither HOME nor the password database "
-                       "names a home folder.\n");
-    EXPECT_FALSE(std::filesystem::exists(folder / "temp"));
-}

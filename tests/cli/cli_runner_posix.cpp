@@ -181,8 +181,3 @@ CliRun RunCliWithBothOnTerminal(const std::vector<std::string>& args)
 {
     return OnTerminal(args, {}, true);
 }
-
-std::filesystem::path Fixture(const std::string& name)
-{
-    return std::filesystem::path(HOHMODAR_FIXTURES_DIR) / "cli" / name;
-}
