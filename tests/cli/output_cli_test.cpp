@@ -24,4 +24,17 @@ TEST(CliOutput, TwoDashesEndTheOptions)
     EXPECT_EQ(day.err, "hohmodar-cli: unexpected argument \"extra\" (see hohmodar-cli --help)\n");
 }
 
+// The message shows an argument byte for byte, blanks, quotes and backslashes too; on Windows that is
+// also the command line's quoting read back.
+TEST(CliOutput, AnUnexpectedArgumentIsShownAsGiven)
+{
+    for (const std::string arg : {"", "two  words\tand a tab", "a \"b\" c\\", "tail\\\\", "\"", "\\\"",
+                                  "C:\\Program Files\\", "Загрузки"}) {
+        SCOPED_TRACE(arg);
+        const CliRun run = RunCli({"day", "--", arg});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "hohmodar-cli: unexpected argument \"" + arg + "\" (see hohmodar-cli --help)\n");
+    }
+}
+
 } // namespace
