@@ -78,30 +78,8 @@ TForm1::~TForm1()
 
 void TForm1::Run(forms::Handler handler, QObject* sender)
 {
-    using forms::Handler;
-    struct Entry {
-        Handler handler;
-        void (TForm1::*method)(QObject*);
-    };
-    static constexpr Entry kHandlers[] = {
-        {Handler::FormActivate, &TForm1::FormActivate},
-        {Handler::FormClose, &TForm1::FormClose},
-        {Handler::Button1Click, &TForm1::Button1Click},
-        {Handler::Button2Click, &TForm1::Button2Click},
-        {Handler::Button3Click, &TForm1::Button3Click},
-        {Handler::Image1Click, &TForm1::Image1Click},
-        {Handler::Label1Click, &TForm1::Label1Click},
-        {Handler::Label1MouseEnter, &TForm1::Label1MouseEnter},
-        {Handler::Label1MouseLeave, &TForm1::Label1MouseLeave},
-        {Handler::N2Click, &TForm1::N2Click},
-        {Handler::N4Click, &TForm1::N4Click},
-        {Handler::N5Click, &TForm1::N5Click},
-        {Handler::N7Click, &TForm1::N7Click},
-        {Handler::N9Click, &TForm1::N9Click},
-        {Handler::N10Click, &TForm1::N10Click},
-        {Handler::N11Click, &TForm1::N11Click},
-    };
-    for (const Entry& entry : kHandlers)
+    static constexpr auto kHandlers = forms::MainFormHandlers<TForm1>();
+    for (const auto& entry : kHandlers)
         if (entry.handler == handler) {
             RunGuarded([this, &entry, sender] { (this->*entry.method)(sender); });
             return;

@@ -220,7 +220,8 @@ LRESULT SpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 PictureControl::PictureControl(const forms::Component& described, HWND parent, const RECT& rect, COLORREF background,
                                Picture picture)
-    : picture_(std::move(picture)), options_(described.pictureOptions), background_(background)
+    : picture_(std::move(picture)), options_(described.pictureOptions), background_(background),
+      scale_(Scale::OfScreen())
 {
     Create(L"TImage", CS_HREDRAW | CS_VREDRAW, 0, kChild | Visibility(described), L"", rect, parent);
 }
@@ -228,9 +229,8 @@ PictureControl::PictureControl(const forms::Component& described, HWND parent, c
 forms::Rect PictureControl::DrawnRect() const
 {
     // The picture's own size counts at 96 pixels per inch, as the designed sizes do.
-    const Scale scale = Scale::OfScreen();
     const RECT client = ClientRect(Handle());
-    return forms::PlacePicture(scale(picture_.width), scale(picture_.height), client.right, client.bottom, options_);
+    return forms::PlacePicture(scale_(picture_.width), scale_(picture_.height), client.right, client.bottom, options_);
 }
 
 void PictureControl::Paint(HDC dc)

@@ -114,6 +114,7 @@ private:
     Picture picture_;
     forms::PictureOptions options_;
     COLORREF background_;
+    Scale scale_;
 };
 
 // The tool tips of one window: each component's hint shown under the mouse, lines and all.

@@ -33,13 +33,16 @@ struct MenuCommand {
     const forms::MenuItem* item;
 };
 
-std::vector<MenuCommand> MenuCommands()
+const std::vector<MenuCommand>& MenuCommands()
 {
-    std::vector<MenuCommand> commands;
-    UINT command = kFirstCommand;
-    for (const forms::Menu& menu : Description().menus)
-        for (const forms::MenuItem& item : menu.items)
-            commands.push_back({command++, &item});
+    static const std::vector<MenuCommand> commands = [] {
+        std::vector<MenuCommand> numbered;
+        UINT command = kFirstCommand;
+        for (const forms::Menu& menu : Description().menus)
+            for (const forms::MenuItem& item : menu.items)
+                numbered.push_back({command++, &item});
+        return numbered;
+    }();
     return commands;
 }
 
@@ -127,30 +130,8 @@ UINT TForm1::CommandOf(std::string_view itemName)
 
 void TForm1::Run(forms::Handler handler)
 {
-    using forms::Handler;
-    struct Entry {
-        Handler handler;
-        void (TForm1::*method)();
-    };
-    static constexpr Entry kHandlers[] = {
-        {Handler::FormActivate, &TForm1::FormActivate},
-        {Handler::FormClose, &TForm1::FormClose},
-        {Handler::Button1Click, &TForm1::Button1Click},
-        {Handler::Button2Click, &TForm1::Button2Click},
-        {Handler::Button3Click, &TForm1::Button3Click},
-        {Handler::Image1Click, &TForm1::Image1Click},
-        {Handler::Label1Click, &TForm1::Label1Click},
-        {Handler::Label1MouseEnter, &TForm1::Label1MouseEnter},
-        {Handler::Label1MouseLeave, &TForm1::Label1MouseLeave},
-        {Handler::N2Click, &TForm1::N2Click},
-        {Handler::N4Click, &TForm1::N4Click},
-        {Handler::N5Click, &TForm1::N5Click},
-        {Handler::N7Click, &TForm1::N7Click},
-        {Handler::N9Click, &TForm1::N9Click},
-        {Handler::N10Click, &TForm1::N10Click},
-        {Handler::N11Click, &TForm1::N11Click},
-    };
-    for (const Entry& entry : kHandlers)
+    static constexpr auto kHandlers = forms::MainFormHandlers<TForm1>();
+    for (const auto& entry : kHandlers)
         if (entry.handler == handler) {
             RunGuarded(context_.presentError, Handle(), [this, &entry] { (this->*entry.method)(); });
             return;
@@ -236,7 +217,7 @@ void TForm1::createMenus()
 {
     const forms::Form& form = Description();
     MainMenu1 = CreateMenu();
-    const std::vector<MenuCommand> commands = MenuCommands();
+    const std::vector<MenuCommand>& commands = MenuCommands();
     auto command = commands.begin();
     for (const forms::Menu& described : form.menus) {
         const HMENU menu = CreatePopupMenu();
