@@ -133,6 +133,8 @@ std::map<std::string, std::vector<std::string>> EntriesByHeading(const ReportVie
         const std::size_t colon = run.find(":\r");
         const std::string heading = NarrowToUtf8(run.substr(0, colon), 1251);
         std::string_view rest = std::string_view(run).substr(colon + 2);
+        if (rest.ends_with("\r\n"))
+            rest.remove_suffix(2);
         while (!rest.empty()) {
             const std::size_t end = rest.find('\r');
             entries[heading].push_back(NarrowToUtf8(rest.substr(0, end), 1251));
@@ -154,19 +156,44 @@ std::string DayName(const Date& day)
     return std::to_string(day.day) + "." + std::to_string(day.month) + "." + std::to_string(day.year);
 }
 
+std::size_t Commemorations(const std::vector<std::string>& church)
+{
+    return static_cast<std::size_t>(std::count_if(church.begin(), church.end(), [](const std::string& line) {
+        return !IsFastLine(line);
+    }));
+}
+
+// The name-day line is one entry of names separated by commas.
+std::size_t Names(const std::vector<std::string>& nameDays)
+{
+    std::size_t names = 0;
+    for (const std::string& line : nameDays)
+        names += static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
+    return names;
+}
+
 } // namespace
 
-// What a rich day calendar shows, on every day of seven years: the birthdays and memorable dates of the
-// day, and no report near the view's limit.
-TEST(BundledData, EveryDayHasItsBirthdaysAndMemorableDates)
+// What a rich day calendar shows, on every day of seven years: the saints and names of the day, its
+// birthdays and memorable dates, and no report near the view's limit. The saints and names are held to
+// one a day only: they stand where the church calendar was checked, and the days still short of two
+// commemorations and five names are counted here, so the gap stays in sight.
+TEST(BundledData, EveryDayHasItsSaintsNamesBirthdaysAndMemorableDates)
 {
     std::size_t longest = 0;
     Date longestDay;
+    int fewSaints = 0;
+    int fewNames = 0;
     for (Date day{2024, 1, 1}; day.year <= 2030; day = AddDays(day, 1)) {
         SCOPED_TRACE(DayName(day));
         ReportView view;
         ReportOn(view, day);
         auto entries = EntriesByHeading(view);
+        const std::size_t saints = Commemorations(entries["Святцы"]);
+        EXPECT_GE(saints, 1u);
+        EXPECT_EQ(entries["Именины"].size(), 1u);
+        fewSaints += saints < 2;
+        fewNames += Names(entries["Именины"]) < 5;
         EXPECT_GE(entries["Знаменитости"].size(), 3u);
         EXPECT_GE(entries["Знаменательные даты"].size(), 2u);
         if (view.Length() > longest) {
@@ -175,7 +202,9 @@ TEST(BundledData, EveryDayHasItsBirthdaysAndMemorableDates)
         }
     }
     EXPECT_LT(longest, ReportView::kMaxLength) << "the longest day, " << DayName(longestDay);
-    std::cout << "the longest report: " << DayName(longestDay) << ", " << longest << " characters\n";
+    std::cout << "the longest report: " << DayName(longestDay) << ", " << longest << " characters\n"
+              << "days of 2024-2030 under two commemorations: " << fewSaints << ", under five names: " << fewNames
+              << "\n";
 }
 
 // The fasts by the church's rules, worked out here from Pascha alone: the great fasts, the one-day fasts,
