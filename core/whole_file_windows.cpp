@@ -7,26 +7,11 @@
 #include <windows.h>
 
 #include "core/file_errors.h"
+#include "core/windows_handle.h"
 #include "core/windows_support.h"
 
 namespace hohmodar {
 namespace {
-
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) { }
-    ~Handle()
-    {
-        if (handle_ != INVALID_HANDLE_VALUE)
-            CloseHandle(handle_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE Get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 [[noreturn]] void FailToOpen(const std::filesystem::path& path, DWORD error)
 {
@@ -47,9 +32,10 @@ FileBytes ReadWholeFile(const std::filesystem::path& path)
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         ThrowOpenError(path, std::strerror(EISDIR));
-    const Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Get() == INVALID_HANDLE_VALUE)
+    const OwnedHandle file(CreateFileW(path.c_str(), GENERIC_READ,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
         FailToOpen(path, GetLastError());
     if (GetFileType(file.Get()) != FILE_TYPE_DISK)
         ThrowOpenError(path, "Not a regular file");

@@ -6,22 +6,18 @@
 
 #include <windows.h>
 
+#include "core/windows_handle.h"
+#include "core/windows_support.h"
+
 namespace {
+
+using hohmodar::OwnedHandle;
+using hohmodar::WideFromUtf8;
 
 // Made whole while the current folder is still the one the tests started in: under Wine the path of
 // the build is a drive-relative one (\work\...), which a test that moves to a temporary folder on
 // another drive would otherwise lose.
 const std::filesystem::path kProgram = std::filesystem::absolute(std::filesystem::path(HOHMODAR_CLI).make_preferred());
-
-std::wstring Wide(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
 
 // One argument as the C runtime's parser reads it back: quoted when it holds a blank or a quote (or is
 // empty), a quote escaped, and backslashes doubled only where a quote follows them.
@@ -68,9 +64,9 @@ std::wstring EnvironmentBlock(const CliEnvironment& changes)
 {
     std::vector<std::wstring> names;
     for (const std::string& set : changes.set)
-        names.push_back(NameOf(Wide(set)));
+        names.push_back(NameOf(WideFromUtf8(set)));
     for (const std::string& unset : changes.unset)
-        names.push_back(Wide(unset));
+        names.push_back(WideFromUtf8(unset));
     std::wstring block;
     wchar_t* const current = GetEnvironmentStringsW();
     for (const wchar_t* entry = current; *entry != L'\0'; entry += std::wcslen(entry) + 1) {
@@ -83,35 +79,10 @@ std::wstring EnvironmentBlock(const CliEnvironment& changes)
     }
     FreeEnvironmentStringsW(current);
     for (const std::string& set : changes.set)
-        block.append(Wide(set)).push_back(L'\0');
+        block.append(WideFromUtf8(set)).push_back(L'\0');
     block.push_back(L'\0');
     return block;
 }
-
-class Handle {
-public:
-    explicit Handle(HANDLE handle = nullptr) : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
-    ~Handle() { Close(); }
-    Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    Handle& operator=(Handle&& other) noexcept
-    {
-        if (this != &other) {
-            Close();
-            handle_ = std::exchange(other.handle_, nullptr);
-        }
-        return *this;
-    }
-    HANDLE Get() const { return handle_; }
-    explicit operator bool() const { return handle_ != nullptr; }
-    void Close()
-    {
-        if (handle_)
-            CloseHandle(std::exchange(handle_, nullptr));
-    }
-
-private:
-    HANDLE handle_;
-};
 
 SECURITY_ATTRIBUTES Inherited()
 {
@@ -123,8 +94,8 @@ SECURITY_ATTRIBUTES Inherited()
 
 // A pipe whose write end the program inherits; the read end stays ours.
 struct Pipe {
-    Handle read;
-    Handle write;
+    OwnedHandle read;
+    OwnedHandle write;
 };
 
 Pipe MakePipe()
@@ -134,7 +105,7 @@ Pipe MakePipe()
     HANDLE write = nullptr;
     if (!CreatePipe(&read, &write, &attributes, 0))
         throw std::runtime_error("cannot make a pipe");
-    Pipe pipe{Handle(read), Handle(write)};
+    Pipe pipe{OwnedHandle(read), OwnedHandle(write)};
     SetHandleInformation(pipe.read.Get(), HANDLE_FLAG_INHERIT, 0);
     return pipe;
 }
@@ -165,12 +136,12 @@ CliRun Run(const std::vector<std::string>& args, const CliEnvironment& environme
     std::wstring commandLine;
     AppendQuoted(commandLine, program);
     for (const std::string& arg : args)
-        AppendQuoted(commandLine, Wide(arg));
+        AppendQuoted(commandLine, WideFromUtf8(arg));
     std::wstring block = EnvironmentBlock(environment);
 
     SECURITY_ATTRIBUTES attributes = Inherited();
-    Handle input(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &attributes, OPEN_EXISTING, 0,
-                             nullptr));
+    OwnedHandle input(
+        CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &attributes, OPEN_EXISTING, 0, nullptr));
     Pipe out;
     if (!output)
         out = MakePipe();
@@ -185,9 +156,9 @@ CliRun Run(const std::vector<std::string>& args, const CliEnvironment& environme
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
                         block.data(), nullptr, &startup, &process))
-        throw std::runtime_error("cannot start " + kProgram.string() + " (error " +
-                                 std::to_string(GetLastError()) + ")");
-    Handle processHandle(process.hProcess);
+        throw std::runtime_error("cannot start " + kProgram.string() + " (error " + std::to_string(GetLastError()) +
+                                 ")");
+    OwnedHandle processHandle(process.hProcess);
     CloseHandle(process.hThread);
     // Our copies of the write ends closed, the reads end when the program's do.
     out.write.Close();
@@ -196,7 +167,7 @@ CliRun Run(const std::vector<std::string>& args, const CliEnvironment& environme
 
     CliRun run;
     std::pair<HANDLE, std::string*> errorJob{err.read.Get(), &run.err};
-    Handle errorReader(CreateThread(nullptr, 0, ReadErrors, &errorJob, 0, nullptr));
+    OwnedHandle errorReader(CreateThread(nullptr, 0, ReadErrors, &errorJob, 0, nullptr));
     if (!errorReader)
         throw std::runtime_error("cannot start a thread");
     if (out.read)
@@ -220,8 +191,8 @@ CliRun RunCli(const std::vector<std::string>& args, const CliEnvironment& enviro
 CliRun RunCliWithOutputTo(const std::vector<std::string>& args, const std::string& path)
 {
     SECURITY_ATTRIBUTES attributes = Inherited();
-    Handle output(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &attributes,
-                              OPEN_EXISTING, 0, nullptr));
+    OwnedHandle output(CreateFileW(WideFromUtf8(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   &attributes, OPEN_EXISTING, 0, nullptr));
     if (!output)
         throw std::runtime_error("cannot open " + path);
     return Run(args, {}, output.Get());
